@@ -1,0 +1,106 @@
+#include "engine/scene/internal/scene.h"
+
+#include <unordered_set>
+
+#include "engine/core/console.h"
+
+namespace vantoro {
+
+SceneObject& Scene::Adopt(std::unique_ptr<SceneObject> object) {
+    return *(_objects[object.get()] = std::move(object));
+}
+
+void Scene::Register(Behaviour& behaviour) {
+    _behaviours.emplace_back(&behaviour);
+    _unstarted.emplace_back(&behaviour);
+}
+
+void Scene::SwitchLater(Switch next) {
+    if (_switch) _switch->request.Finish(false);
+    _switch = std::move(next);
+}
+
+void Scene::StartNewBehaviours() {
+    for (std::size_t i = 0; i < _unstarted.size(); ++i) {
+        auto* behaviour = _unstarted[i].Get();
+        if (!behaviour || !behaviour->_live || behaviour->IsDying()) continue;
+        behaviour->_started = true;
+        console::Guard("Start", [&] { behaviour->Start(); });
+    }
+    std::erase_if(_unstarted, [](const Ref<Behaviour>& behaviour) { return !behaviour || behaviour->_started; });
+}
+
+void Scene::Run(const char* name, void (Behaviour::*hook)()) {
+    StartNewBehaviours();
+    for (std::size_t i = 0; i < _behaviours.size(); ++i) {
+        auto* behaviour = _behaviours[i].Get();
+        if (!behaviour || !behaviour->_live || !behaviour->_started || behaviour->IsDying()) continue;
+        console::Guard(name, [&] { (behaviour->*hook)(); });
+    }
+}
+
+void Scene::Notify(const char* name, const std::function<void(Behaviour&)>& notice) {
+    for (const auto& behaviour : std::vector(_behaviours)) {
+        if (!behaviour || behaviour->IsDying() || !behaviour->Object().IsActiveInHierarchy()) continue;
+        console::Guard(name, [&] { notice(*behaviour); });
+    }
+}
+
+void Scene::DestroyDying() {
+    if (_dyingComponents.empty() && _dyingObjects.empty()) return;
+    // Every hook runs before anything is freed. A hook may destroy more, which joins the lists.
+    for (std::size_t components = 0, objects = 0;;) {
+        if (components < _dyingComponents.size()) {
+            _dyingComponents[components++]->Retire();
+        } else if (objects < _dyingObjects.size()) {
+            auto& parts = _dyingObjects[objects++]->_components;
+            for (std::size_t i = 0; i < parts.size(); ++i) parts[i]->Retire();
+        } else {
+            break;
+        }
+    }
+    for (const auto& component : std::exchange(_dyingComponents, {})) {
+        auto& parts = component->Object()._components;
+        const auto place = std::ranges::find(parts, component.Get(), &std::unique_ptr<Component>::get);
+        const auto freed = std::move(*place);
+        parts.erase(place);
+    }
+    Free(std::exchange(_dyingObjects, {}));
+    std::erase_if(_behaviours, [](const Ref<Behaviour>& behaviour) { return !behaviour; });
+}
+
+void Scene::Free(const std::vector<Ref<SceneObject>>& objects) {
+    // Each list of siblings is swept once, so that emptying a crowded parent stays linear.
+    std::unordered_set<std::vector<SceneObject*>*> lists;
+    for (const auto& object : objects) lists.insert(&object->Siblings());
+    for (auto* list : lists) std::erase_if(*list, [](const SceneObject* object) { return object->IsDying(); });
+    for (const auto& object : objects) object->_parent = nullptr;
+    for (const auto& object : objects) _objects.erase(object.Get());
+}
+
+void Scene::DestroyAll() {
+    _switch.reset();
+    while (!roots.empty()) {
+        for (auto* root : roots) root->Destroy();
+        DestroyDying();
+    }
+}
+
+void Scene::SwitchIfAsked() {
+    if (!_switch) return;
+    const Switch next = *std::exchange(_switch, std::nullopt);
+    for (auto* root : roots) {
+        if (!root->_persistent) root->Destroy();
+    }
+    DestroyDying();
+    activeName = next.name;
+    bool built = false;
+    console::Guard("a scene switch", [&] {
+        next.content->Instantiate();
+        built = true;
+        loaded(next.name);
+    });
+    next.request.Finish(built);
+}
+
+}  // namespace vantoro

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <memory>
+
+#include "engine/core/engine.h"
+
+namespace vantoro {
+
+/// Qt's application, QML engine and window. Any engine code that needs Qt running uses this service first.
+class Display final : public Service {
+public:
+    Display();
+    ~Display() override;
+
+    QQmlEngine& Qml() { return *_qml; }
+    QQuickWindow& Window() { return *_window; }
+    /// Fills the window, in pixels, behind everything else.
+    QQuickItem& World() { return *_world; }
+    /// The parent of all UI, in design units.
+    QQuickItem& Canvas() { return *_canvas; }
+    /// Lays out and draws now.
+    QImage Grab();
+
+    void RunUntilClosed();
+
+    void ReadInput() override;
+    void Animate() override;
+
+private:
+    class AnimationClock;
+
+    void FitToWindow();
+
+    std::unique_ptr<AnimationClock> _animationClock;
+    std::unique_ptr<QQmlEngine> _qml;
+    std::unique_ptr<QQuickWindow> _window;
+    QQuickItem* _world;
+    QQuickItem* _canvas;
+    bool _insideEventLoop = false;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,29 @@
+#include "engine/ui/screen.h"
+
+#include "engine/io/asset.h"
+#include "engine/ui/internal/display.h"
+
+namespace vantoro::screen {
+
+Vec2 Size() {
+    const QSize size = Engine::Use<Display>().Window().size();
+    return {size.width(), size.height()};
+}
+
+void Resize(Vec2 pixels) {
+    auto& display = Engine::Use<Display>();
+    display.Window().resize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+}
+
+void SaveScreenshot(const std::filesystem::path& file) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (!Engine::Use<Display>().Grab().save(QString::fromStdString(file.string()), "PNG")) {
+        throw AssetError(file.string(), "cannot be written");
+    }
+}
+
+void RunUntilClosed() {
+    Engine::Use<Display>().RunUntilClosed();
+}
+
+}  // namespace vantoro::screen

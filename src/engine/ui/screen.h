@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/core/math.h"
+
+/// The portrait window. A screen point is in pixels from its bottom left corner, y up. Main thread.
+///
+///     const Vec2 centre = screen::Size() / 2.0f;
+namespace vantoro::screen {
+
+/// The canvas in design units. It is scaled to the window's height, and its width follows the window's shape.
+inline const Vec2 DESIGN_SIZE{1125, 2436};
+
+/// In pixels. Without a display it is the design size, so that a pixel is a design unit.
+Vec2 Size();
+void Resize(Vec2 pixels);
+/// Draws now and writes a PNG file. Without a display the 3-D scene is left out.
+void SaveScreenshot(const std::filesystem::path& file);
+
+/// Runs frames at the engine's target rate until the window is closed or the engine is asked to quit.
+void RunUntilClosed();
+
+}  // namespace vantoro::screen

@@ -1,0 +1,42 @@
+#include "support/engine_test.h"
+
+#include <cmath>
+#include <thread>
+
+#include "engine/core/random.h"
+#include "engine/ui/screen.h"
+
+namespace vantoro {
+
+EngineTest::EngineTest(Mode mode) {
+    engine.emplace(EngineOptions{.dataFolder = folder / "data",
+                                 .packagedFolder = VANTORO_BUILD_DIR "/packaged",
+                                 .headless = mode == Mode::Headless});
+    random::Seed(1);
+}
+
+void EngineTest::Frames(int count) {
+    while (count-- > 0) engine->Frame(FRAME_SECONDS);
+}
+
+void EngineTest::Advance(float seconds) {
+    Frames(static_cast<int>(std::lround(seconds / FRAME_SECONDS)));
+}
+
+bool EngineTest::WaitFor(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        engine->Frame(0);
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+std::filesystem::path EngineTest::Screenshot(const std::string& name) {
+    const std::filesystem::path file = VANTORO_BUILD_DIR "/screenshots/" + name + ".png";
+    screen::SaveScreenshot(file);
+    return file;
+}
+
+}  // namespace vantoro

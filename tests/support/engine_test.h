@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/engine.h"
+#include "support/log_recorder.h"
+#include "support/temp_folder.h"
+
+namespace vantoro {
+
+using namespace testing;
+
+/// A running engine on the manual clock, with a temporary data folder.
+class EngineTest : public Test {
+protected:
+    static constexpr float FRAME_SECONDS = 1.0f / 60;
+    enum class Mode { Headless, Window };
+
+    explicit EngineTest(Mode mode = Mode::Headless);
+
+    void Frames(int count = 1);
+    /// Runs that much game time.
+    void Advance(float seconds);
+    /// For work on other threads or sockets: runs frames in which no game time passes until `done` holds. False after
+    /// 20 s of real time.
+    [[nodiscard]] bool WaitFor(const std::function<bool()>& done);
+    /// Writes screenshots/<name>.png in the build folder and returns its path.
+    std::filesystem::path Screenshot(const std::string& name);
+
+    LogRecorder log;
+    TempFolder folder;
+    /// Reset it to quit early; emplace it to launch again.
+    std::optional<Engine> engine;
+};
+
+}  // namespace vantoro
