@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "support/log_recorder.h"
 #include "support/temp_folder.h"
+#include "support/user.h"
 
 namespace vantoro {
 
@@ -35,6 +36,7 @@ protected:
     TempFolder folder;
     /// Reset it to quit early; emplace it to launch again.
     std::optional<Engine> engine;
+    User user{[this] { Frames(); }};
 };
 
 }  // namespace vantoro

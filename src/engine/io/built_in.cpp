@@ -1,10 +1,32 @@
 #include "engine/io/built_in.h"
 
 #include <QFile>
+#include <unordered_map>
 
 #include "engine/core/console.h"
+#include "engine/core/engine.h"
+#include "engine/ui/internal/qml_template.h"
 
 namespace vantoro::builtin {
+namespace {
+
+/// An asset that somebody still holds is not decoded again.
+struct InUse final : Service {
+    std::unordered_map<std::string, std::weak_ptr<const Asset>> assets;
+};
+
+AssetPtr Decode(const std::string& path) {
+    auto bytes = Read(path);
+    if (!bytes) return nullptr;
+    try {
+        return path.ends_with(".qml") ? ui::LoadQmlTemplate(path) : DecodeAsset(path, std::move(*bytes));
+    } catch (const AssetError& failure) {
+        console::Error(failure.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
 
 std::optional<Bytes> Read(const std::string& path) {
     QFile file(QString::fromStdString(":/" + path));
@@ -13,14 +35,10 @@ std::optional<Bytes> Read(const std::string& path) {
 }
 
 AssetPtr LoadAsset(const std::string& path) {
-    auto bytes = Read(path);
-    if (!bytes) return nullptr;
-    try {
-        return DecodeAsset(path, std::move(*bytes));
-    } catch (const AssetError& failure) {
-        console::Error(failure.what());
-        return nullptr;
-    }
+    auto& held = Engine::Use<InUse>().assets[path];
+    auto asset = held.lock();
+    if (!asset) held = asset = Decode(path);
+    return asset;
 }
 
 }  // namespace vantoro::builtin

@@ -10,6 +10,10 @@ Vec2 Size() {
     return {size.width(), size.height()};
 }
 
+float PixelsPerUnit() {
+    return Size().y / DESIGN_SIZE.y;
+}
+
 void Resize(Vec2 pixels) {
     auto& display = Engine::Use<Display>();
     display.Window().resize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));

@@ -14,6 +14,7 @@ inline const Vec2 DESIGN_SIZE{1125, 2436};
 
 /// In pixels. Without a display it is the design size, so that a pixel is a design unit.
 Vec2 Size();
+float PixelsPerUnit();
 void Resize(Vec2 pixels);
 /// Draws now and writes a PNG file. Without a display the 3-D scene is left out.
 void SaveScreenshot(const std::filesystem::path& file);

@@ -12,6 +12,8 @@
 
 #include "engine/core/console.h"
 #include "engine/core/time.h"
+#include "engine/ui/internal/node.h"
+#include "engine/ui/internal/qml_template.h"
 #include "engine/ui/screen.h"
 
 namespace vantoro {
@@ -48,6 +50,7 @@ void StartQt(bool headless) {
     QFont font;
     font.setFamilies({"Noto Sans CJK SC", "Noto Color Emoji"});
     QGuiApplication::setFont(font);
+    ui::RegisterQmlTypes();
 }
 
 QSize PortraitSize(int height) {
@@ -110,6 +113,7 @@ void Display::FitToWindow() {
 }
 
 QImage Display::Grab() {
+    ui::LayOut(*_canvas);
     return _window->grabWindow();
 }
 

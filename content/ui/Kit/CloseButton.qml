@@ -1,0 +1,4 @@
+IconButton {
+    icon: "close"
+    tint: Theme.secondary
+}

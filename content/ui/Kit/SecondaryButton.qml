@@ -1,0 +1,5 @@
+// The pill of any action but the main one.
+PrimaryButton {
+    color: Theme.page
+    textColor: Theme.ink
+}

@@ -1,0 +1,29 @@
+pragma Singleton
+import QtQuick
+
+// Every colour, text size and spacing of the screens. Lengths are design units on a 1125 x 2436 canvas.
+QtObject {
+    readonly property color ink: "#2B2D42"
+    readonly property color secondary: "#8D90A6"
+    readonly property color card: "#FFFFFF"
+    readonly property color page: "#F4F5FA"
+    readonly property color line: "#E6E8F2"
+    readonly property color dimming: "#66000000"
+    readonly property color primary: "#6C63FF"
+    readonly property color danger: "#FC656D"
+    readonly property color online: "#3DD598"
+    readonly property color star: "#FFC542"
+
+    readonly property int title: 60
+    readonly property int body: 45
+    readonly property int caption: 36
+
+    readonly property real margin: 60
+    readonly property real gap: 24
+    readonly property real radius: 48
+    readonly property real buttonHeight: 144
+    readonly property real touchTarget: 120
+
+    readonly property real pressedScale: 0.96
+    readonly property int pressMilliseconds: 80
+}

@@ -1,0 +1,178 @@
+#include "engine/ui/internal/pointer.h"
+
+#include <algorithm>
+
+#include "engine/core/console.h"
+#include "engine/ui/internal/node.h"
+#include "engine/ui/internal/scroll_area.h"
+#include "engine/ui/screen.h"
+
+namespace vantoro {
+
+std::optional<Touch> Touch::Current() {
+    return Engine::Use<ui::Pointer>().touch;
+}
+Vec2 Touch::LastPosition() {
+    return Engine::Use<ui::Pointer>().position;
+}
+
+}  // namespace vantoro
+
+namespace vantoro::ui {
+namespace {
+
+constexpr float UNITS_PER_WHEEL_STEP = 1.5f;  // a notch is 120 steps
+
+bool Covers(const QQuickItem& item, Vec2 screenPoint) {
+    const Vec2 point = FromScreen(item, screenPoint);
+    return item.boundingRect().contains(point.x, point.y);
+}
+
+Touchable* Topmost(QQuickItem& item, Vec2 screenPoint) {
+    if (!item.isVisible() || item.scale() == 0 || Node::IsDying(item)) return nullptr;
+    if (item.clip() && !Covers(item, screenPoint)) return nullptr;
+    const auto children = ChildrenAsDrawn(item);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (auto* hit = Topmost(**child, screenPoint)) return hit;
+    }
+    auto* touchable = qobject_cast<Touchable*>(&item);
+    return touchable && Covers(item, screenPoint) ? touchable : nullptr;
+}
+
+template <class T, class Test>
+T* Enclosing(QQuickItem* item, Test wanted) {
+    for (; item; item = item->parentItem()) {
+        if (auto* found = qobject_cast<T*>(item); found && found->isEnabled() && wanted(*found)) return found;
+    }
+    return nullptr;
+}
+
+ScrollArea* ScrollAreaAround(QQuickItem* item) {
+    return Enclosing<ScrollArea>(item, [](const ScrollArea&) { return true; });
+}
+
+Touchable* HitOnCanvas(Vec2 screenPoint) {
+    return HitTest(Engine::Use<Display>().Canvas(), screenPoint);
+}
+
+Vec2 ScreenPointOf(const QEvent& event) {
+    const QPointF point = static_cast<const QSinglePointEvent&>(event).position();
+    return {point.x(), screen::Size().y - point.y()};
+}
+
+}  // namespace
+
+Touchable* HitTest(QQuickItem& root, Vec2 screenPoint) {
+    LayOut(root);
+    return Topmost(root, screenPoint);
+}
+
+Pointer::Pointer() {
+    Engine::Use<Display>().Window().installEventFilter(this);
+}
+
+void Pointer::Focus(TextBox* box) {
+    if (box == _focused) return;
+    if (const auto previous = std::exchange(_focused, nullptr)) previous->SetEditing(false);
+    if (box && !_focused) (_focused = box)->SetEditing(true);
+}
+
+void Pointer::ReadInput() {
+    if (touch && touch->phase == Touch::Phase::Ended) touch.reset();
+    if (!_edges.empty()) {
+        touch = _edges.front();
+        _edges.pop_front();
+    } else if (touch) {
+        touch = Touch{Touch::Phase::Held, position, touch->beganOnUi};
+    }
+    if (touch) touched(*touch);
+    if (_focused && !_focused->isVisible()) Focus(nullptr);
+}
+
+bool Pointer::eventFilter(QObject*, QEvent* event) {
+    const auto handle = [&](void (Pointer::*step)()) {
+        const auto& mouse = static_cast<QMouseEvent&>(*event);
+        if (mouse.button() != Qt::LeftButton && mouse.button() != Qt::NoButton) return;
+        position = ScreenPointOf(mouse);
+        console::Guard("a touch", [&] { (this->*step)(); });
+    };
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            handle(&Pointer::Press);
+            return true;
+        case QEvent::MouseMove:
+            handle(&Pointer::Move);
+            return true;
+        case QEvent::MouseButtonRelease:
+            handle(&Pointer::Release);
+            return true;
+        case QEvent::MouseButtonDblClick:  // its press has come already
+            return true;
+        case QEvent::Wheel:
+            Scroll(ScreenPointOf(*event), static_cast<float>(-static_cast<QWheelEvent*>(event)->angleDelta().y()));
+            return true;
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            event->ignore();  // Qt then sends the first finger again as the mouse
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Pointer::Press() {
+    Release();
+    _hit = HitOnCanvas(position);
+    _down = _mayDrag = true;
+    _beganOnUi = _hit;
+    _pressedAt = position;
+    _edges.push_back({Touch::Phase::Began, position, _beganOnUi});
+    if (auto* area = ScrollAreaAround(_hit)) area->Stop();
+    if (!_hit || !_hit->isEnabled()) return;
+    _pressed = _hit;
+    _pressed->SetPressed(true);
+    _pressed->Press(FromScreen(*_pressed, position));
+}
+
+void Pointer::Move() {
+    if (!_down) return;
+    if (_mayDrag && glm::distance(position, _pressedAt) >= DRAG_THRESHOLD * screen::PixelsPerUnit()) StartDrag();
+    if (_dragged) return _dragged->Drag(FromScreen(*_dragged, position));
+    if (!_pressed) return;
+    const bool inside = Covers(*_pressed, position), left = !inside && _pressed->IsPressed();
+    _pressed->SetPressed(inside);
+    if (left) _pressed->events.exit();
+}
+
+void Pointer::StartDrag() {
+    _mayDrag = false;
+    _dragged =
+        Enclosing<Touchable>(_hit, [this](const Touchable& item) { return item.WantsDrag(position - _pressedAt); });
+    if (!_dragged) return;
+    _dragged->BeginDrag(FromScreen(*_dragged, _pressedAt));
+    if (const auto pressed = std::exchange(_pressed, nullptr)) {
+        pressed->SetPressed(false);
+        pressed->events.up();
+    }
+}
+
+void Pointer::Release() {
+    if (!std::exchange(_down, false)) return;
+    _edges.push_back({Touch::Phase::Ended, position, _beganOnUi});
+    const auto focused = _focused;
+    if (const auto dragged = std::exchange(_dragged, nullptr)) return dragged->EndDrag(FromScreen(*dragged, position));
+    if (const auto pressed = std::exchange(_pressed, nullptr)) {
+        pressed->SetPressed(false);
+        pressed->events.up();
+        if (pressed->isEnabled() && HitOnCanvas(position) == pressed) pressed->Click();
+    }
+    // Only now: ending an edit can move a bar, and its send button, from under the finger.
+    if (focused && focused == _focused && focused != _hit && !focused->isAncestorOf(_hit)) Focus(nullptr);
+}
+
+void Pointer::Scroll(Vec2 screenPoint, float distance) {
+    if (auto* area = ScrollAreaAround(HitOnCanvas(screenPoint))) area->Nudge(distance * UNITS_PER_WHEEL_STEP);
+}
+
+}  // namespace vantoro::ui

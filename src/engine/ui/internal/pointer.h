@@ -1,0 +1,51 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/ui/internal/display.h"
+#include "engine/ui/internal/text_box.h"
+#include "engine/ui/touch.h"
+
+namespace vantoro::ui {
+
+/// Design units that a finger travels before it drags instead of tapping.
+constexpr float DRAG_THRESHOLD = 24;
+
+/// The topmost visible `Touchable` at a screen point, at or below `root`.
+Touchable* HitTest(QQuickItem& root, Vec2 screenPoint);
+
+/// Takes the window's mouse and touch events in place of Qt Quick and hands them to the `Touchable` under the finger.
+/// That happens as Qt delivers them, between two frames, so the next frame finds them done.
+class Pointer final : public Service, QObject {
+public:
+    Pointer();
+
+    TextBox* Focused() const { return _focused; }
+    void Focus(TextBox* box);
+
+    std::optional<Touch> touch;
+    Vec2 position{0};
+    /// At the start of every frame that has a touch.
+    Signal<const Touch&> touched;
+
+private:
+    void ReadInput() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    void Press();
+    void Move();
+    void Release();
+    void StartDrag();
+    void Scroll(Vec2 screenPoint, float distance);
+
+    /// Beginnings and ends that no frame has seen yet.
+    std::deque<Touch> _edges;
+    bool _down = false;
+    bool _beganOnUi = false;
+    bool _mayDrag = false;
+    Vec2 _pressedAt{0};
+    QPointer<Touchable> _hit, _pressed, _dragged;
+    QPointer<TextBox> _focused;
+};
+
+}  // namespace vantoro::ui

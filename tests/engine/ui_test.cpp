@@ -1,0 +1,266 @@
+#include "engine/io/built_in.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/widget.h"
+#include "support/engine_test.h"
+
+namespace vantoro {
+namespace {
+
+ui::Item Show(const std::string& name) {
+    return ui::Item(&builtin::Load<Template>("fixtures/ui/" + name + ".qml")->Instantiate());
+}
+
+MATCHER_P2(IsAt, x, y, "") {
+    *result_listener << "it is at " << arg.x << ", " << arg.y;
+    return glm::distance(arg, Vec2(x, y)) < 0.01f;
+}
+
+class UiTest : public EngineTest {
+protected:
+    Action Note(std::string text) {
+        return {&scope, [this, text] { trace.push_back(text); }};
+    }
+    std::vector<std::string> Take() { return std::exchange(trace, {}); }
+
+    ui::Item root = Show("Controls");
+    std::vector<std::string> trace;
+    Scope scope;
+};
+
+TEST_F(UiTest, AMissingOrMistypedItemAndABrokenTemplateAreNamed) {
+    EXPECT_THAT([&] { root.Find("sheet/nothing"); },
+                ThrowsMessage<AssetError>(AllOf(HasSubstr("Controls.qml"), HasSubstr("sheet/nothing"))));
+    EXPECT_THAT([&] { root.Find<ui::Toggle>("title"); },
+                ThrowsMessage<AssetError>(HasSubstr("\"title\" is not a Toggle")));
+    EXPECT_THROW(root.Set("noSuchProperty", 1), AssetError);
+    EXPECT_FALSE(root.FindOptional<ui::Text>("nothing"));
+
+    EXPECT_EQ(builtin::Load<Template>("fixtures/ui/Broken.qml"), nullptr);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("fixtures/ui/Broken.qml: ")));
+    EXPECT_THAT([] { DecodeAsset("a.png", "\x89PNG\r\n\x1a\n junk"); }, ThrowsMessage<AssetError>(StartsWith("a.png")));
+    EXPECT_THROW(DecodeAsset("a.svg", "<svg"), AssetError);
+}
+
+TEST_F(UiTest, AButtonClicksOnlyWhenTheFingerLiftsOnItWhileItIsInteractable) {
+    const auto button = root.Find<ui::Button>("confirm");
+    auto& events = button.Events();
+    events.down.Add(Note("down"));
+    events.up.Add(Note("up"));
+    events.exit.Add(Note("exit"));
+    events.click.Add(Note("click"));
+
+    user.Tap("确定");
+    EXPECT_THAT(Take(), ElementsAre("down", "up", "click"));
+    user.Drag(user.CentreOf("confirm"), {0, 400});
+    EXPECT_THAT(Take(), ElementsAre("down", "exit", "up"));
+    button.SetInteractable(false);
+    user.Tap("confirm");
+    EXPECT_THAT(Take(), IsEmpty());
+
+    EXPECT_TRUE(ui::IsOverUi(user.CentreOf("title")));
+    EXPECT_FALSE(ui::IsOverUi(user.CentreOf("title"), button));
+    EXPECT_FALSE(ui::IsOverUi({300, 1800})) << "rows that the scroll view clips away";
+}
+
+TEST_F(UiTest, TogglesOfAGroupExcludeEachOther) {
+    for (const std::string name : {"tea", "coffee", "sugar"}) {
+        root.Find<ui::Toggle>(name).Changed().Add(&scope,
+                                                  [=, this](bool on) { trace.push_back((on ? "+" : "-") + name); });
+    }
+    for (const auto* name : {"coffee", "coffee", "sugar", "sugar"}) user.Tap(name);
+    root.Find<ui::Toggle>("sugar").SetOnWithoutNotice(true);
+    EXPECT_THAT(Take(), ElementsAre("-tea", "+coffee", "+sugar", "-sugar"));
+}
+
+TEST_F(UiTest, TextIsLiteralAndMeasuredAtOnce) {
+    const auto title = root.Find<ui::Text>("title");
+    const auto sheet = root.Find("sheet");
+    const float line = title.Size().y, before = sheet.Size().y;
+    title.SetText("<img src='x'>\n<b>二</b>");
+    EXPECT_NEAR(sheet.Size().y, before + line, 2);
+
+    title.SetSpans({{"<i>甲</i>  ", Color{1, 0, 0}}, {"&amp;\n乙"}});
+    EXPECT_EQ(title.GetText(), "<i>甲</i>  &amp;\n乙");
+}
+
+TEST_F(UiTest, AnchoredItemsFollowTheirParentWithYUp) {
+    const auto sheet = root.Find("sheet"), picture = root.Find("picture");
+    EXPECT_THAT(picture.ScreenPosition(), IsAt(1125, 2436));
+    sheet.SetAnchoredPosition({0, -100});
+    EXPECT_THAT(sheet.ScreenPosition(), IsAt(562.5, -100));
+    EXPECT_THAT(sheet.LocalPosition(), IsAt(0, -1318));
+
+    picture.SetParentKeepingPlace(sheet);
+    EXPECT_THAT(picture.ScreenPosition(), IsAt(1125, 2436));
+    sheet.MoveTo({0, 0}, 0.2f);
+    sheet.Shake({20, 0}, 0.1f).SetLoops(2, Loop::Yoyo);
+    Advance(0.2f);
+    EXPECT_THAT(picture.ScreenPosition(), IsAt(1125, 2536));
+
+    picture.SetParent(root);
+    picture.Stretch();
+    picture.SetOffsetMin({25, 36});
+    picture.SetOffsetMax({-100, -400});
+    EXPECT_THAT(picture.Size(), IsAt(1000, 2000));
+    screen::Resize({600, 1218});
+    Frames();
+    EXPECT_THAT(picture.Size(), IsAt(1075, 2000));
+    picture.SetScreenPosition({10, 20});
+    EXPECT_THAT(picture.ScreenPosition(), IsAt(10, 20));
+}
+
+TEST_F(UiTest, ItemsAreSceneObjectsThatCanBeHiddenOrderedAndDestroyed) {
+    EXPECT_TRUE(root.Find("shownInside").IsActive());
+    EXPECT_FALSE(root.Find("shownInside").Object().IsActiveInHierarchy());
+    EXPECT_FALSE(root.Find("hiddenInside").IsActive());
+
+    const auto choices = root.Find("choices");
+    const ui::Item chip(&root.FindTemplate("chip")->Instantiate(&choices.Object()));
+    chip.SetAsFirstSibling();
+    EXPECT_LT(user.CentreOf("9").x, user.CentreOf("tea").x);
+    EXPECT_EQ(choices.Children().front(), chip);
+
+    auto& holder = SceneObject::Create("Holder");
+    root.Object().SetParent(&holder);
+    holder.SetActive(false);
+    EXPECT_THAT(user.Texts(), IsEmpty());
+    holder.SetActive(true);
+    choices.Object().Destroy();
+    Frames();
+    EXPECT_FALSE(chip);
+    EXPECT_FALSE(user.Sees("茶"));
+    EXPECT_TRUE(user.Sees("确定"));
+}
+
+TEST_F(UiTest, AFieldLimitsAndValidatesWholeCharactersAtTheCaret) {
+    for (const auto* name : {"name", "story"}) {
+        SCOPED_TRACE(name);
+        const auto field = root.Find<ui::InputField>(name);
+        field.SetCharacterLimit(5);
+        field.SetValidator(&scope,
+                           [](const std::string&, int, char16_t added) { return added == u'x' ? u'\0' : added; });
+        field.Changed().Add(&scope, [&](const std::string& text) { trace.push_back(text); });
+
+        user.Tap(name);
+        user.Type("你x好");
+        user.Type("x");
+        field.SetSelection({1, 1});
+        user.Type("😀😁");
+        user.Type("ab");
+        user.Hit(User::Key::Backspace);
+        field.SetText("123456");
+        EXPECT_THAT(Take(), ElementsAre("你好", "你😀好", "你😀a好", "你😀好", "12345"));
+
+        const float y = user.CentreOf(name).y;
+        user.Drag({900, y}, {-830, 0});
+        EXPECT_EQ(field.GetSelection().anchor, 5);
+        EXPECT_EQ(field.GetSelection().focus, 0);
+    }
+}
+
+TEST_F(UiTest, AnEditEndsOnEnterOnATapElsewhereAfterItsClickAndOnHiding) {
+    const auto field = root.Find<ui::InputField>("name");
+    field.Selected().Add(Note("selected"));
+    field.EndedEdit().Add(&scope, Note("ended"));
+    field.KeyboardStatusChanged().Add(&scope, Note("done"));
+    root.Find<ui::Button>("confirm").Clicked().Add(Note("click"));
+
+    user.Tap("name");
+    user.Tap("name");
+    user.Hit(User::Key::Enter);
+    EXPECT_THAT(Take(), ElementsAre("selected", "done", "ended"));
+    user.Tap("name");
+    user.Tap("confirm");
+    EXPECT_THAT(Take(), ElementsAre("selected", "click", "ended"));
+    field.Focus();
+    root.SetActive(false);
+    Frames();
+    EXPECT_THAT(Take(), ElementsAre("selected", "ended"));
+}
+
+TEST_F(UiTest, AScrollViewTakesOverADragCoastsAndSpringsBack) {
+    const auto view = root.Find<ui::ScrollView>("scroll");
+    root.Find<ui::Button>("row4").Clicked().Add(Note("click"));
+    EXPECT_EQ(view.NormalizedPosition(), 1);
+
+    user.Drag(user.CentreOf("row4"), {0, 300});
+    Advance(0.5f);
+    EXPECT_NEAR(view.Offset(), 300, 1);
+    EXPECT_THAT(Take(), IsEmpty());
+    user.Tap("row4");
+    EXPECT_THAT(Take(), ElementsAre("click"));
+
+    user.Flick(user.CentreOf("scroll"), {0, 640});
+    Advance(2);
+    EXPECT_NEAR(view.NormalizedPosition(), 0, 1e-4);
+    user.TurnWheel(user.CentreOf("scroll"), -20);
+    EXPECT_EQ(view.Offset(), 0);
+    view.SetNormalizedPosition(0.5f);
+    EXPECT_EQ(view.Offset(), 750);
+}
+
+TEST_F(UiTest, TheJoystickFollowsDragsOffTheUiAndLetsTapsThrough) {
+    auto& joystick = SceneObject::Create("Joystick").AddComponent<ui::Joystick>();
+    Vec2 axes{0};
+    joystick.moveStarted.Add(Note("start"));
+    joystick.moveEnded.Add(Note("end"));
+    joystick.moved.Add(&scope, [&](Vec2 value) { axes = value; });
+
+    const Vec2 open{800, 1500};
+    user.TapAt(open);
+    EXPECT_EQ(Touch::Current()->phase, Touch::Phase::Ended);
+    user.Drag(user.CentreOf("title"), {0, 900});
+    EXPECT_THAT(Take(), IsEmpty());
+
+    user.Press(open);
+    user.MoveTo(open + Vec2(0, 54));
+    EXPECT_THAT(axes, IsAt(0, 0.5));
+    user.MoveTo(open + Vec2(-300, 400));
+    EXPECT_THAT(axes, IsAt(-0.6, 0.8));
+    EXPECT_THAT(user.CentreOf("joystick"), IsAt(open.x, open.y));
+    EXPECT_FALSE(ui::IsOverUi(open));
+    Screenshot("kit");
+
+    joystick.SetActivated(false);
+    user.Release();
+    user.Drag(open, {100, 0});
+    EXPECT_THAT(Take(), ElementsAre("start", "end"));
+    EXPECT_FALSE(user.Sees("joystick"));
+    Frames();
+    EXPECT_FALSE(Touch::Current());
+}
+
+class Wired final : public ui::Widget {
+public:
+    float speed = 0;
+    ui::Item target;
+    std::vector<std::string> others;
+    TemplatePtr part;
+
+private:
+    void Configure(const Fields& fields) override {
+        speed = fields["speed"].Or(0.0f);
+        target = ui::Item(fields["target"].Object());
+        for (const auto& other : fields["others"].List()) others.push_back(other.Object()->Name());
+        part = fields["part"].AsTemplate();
+    }
+};
+
+TEST_F(UiTest, ATemplateGivesEachCopyItsOwnFieldReferences) {
+    RegisterBehaviours<Wired>();
+    const ui::Item first = Show("Wired"), second = Show("Wired");
+    const auto& wired = *second.GetComponent<Wired>();
+    EXPECT_EQ(wired.speed, 2.5f);
+    EXPECT_EQ(wired.target, second.Find("close"));
+    EXPECT_NE(wired.target, first.Find("close"));
+    EXPECT_THAT(wired.others, ElementsAre("close", "caption"));
+    wired.part->Instantiate(&second.Object());
+    EXPECT_TRUE(user.Sees("part"));
+}
+
+}  // namespace
+}  // namespace vantoro

@@ -1,0 +1,141 @@
+#include "support/user.h"
+
+#include <QGuiApplication>
+
+#include "engine/ui/internal/node.h"
+#include "engine/ui/internal/pointer.h"
+#include "engine/ui/screen.h"
+
+namespace vantoro {
+namespace {
+
+void CollectOnScreen(QQuickItem& item, QRectF view, std::vector<QQuickItem*>& found) {
+    if (!item.isVisible() || item.opacity() == 0 || item.scale() == 0) return;
+    const QRectF bounds = item.mapRectToScene(item.boundingRect());
+    if (view.intersects(bounds)) found.push_back(&item);
+    if (item.clip()) view &= bounds;
+    for (auto* child : ui::ChildrenAsDrawn(item)) CollectOnScreen(*child, view, found);
+}
+
+std::vector<QQuickItem*> OnScreen() {
+    auto& display = Engine::Use<Display>();
+    ui::LayOut(display.Canvas());
+    std::vector<QQuickItem*> found;
+    CollectOnScreen(display.Canvas(), QRectF({}, display.Window().size()), found);
+    return found;
+}
+
+std::string TextOf(QQuickItem* item) {
+    return item->inherits("QQuickText") ? ui::Node::HandleOf(item).As<ui::Text>().GetText() : "";
+}
+
+QQuickItem* Topmost(const std::string& name) {
+    const auto items = OnScreen();
+    const auto found = std::find_if(items.rbegin(), items.rend(), [&](QQuickItem* item) {
+        return item->objectName().toStdString() == name || TextOf(item) == name;
+    });
+    return found == items.rend() ? nullptr : *found;
+}
+
+QPointF InWindow(Vec2 screenPoint) {
+    return {screenPoint.x, screen::Size().y - screenPoint.y};
+}
+
+void SendToWindow(QEvent&& event) {
+    QCoreApplication::sendEvent(&Engine::Use<Display>().Window(), &event);
+}
+
+void SendMouse(QEvent::Type type, Vec2 screenPoint) {
+    const auto button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const auto held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    SendToWindow(QMouseEvent(type, InWindow(screenPoint), InWindow(screenPoint), button, held, Qt::NoModifier));
+}
+
+/// Straight to the editor: without a window manager no window is active, and Qt would drop the event.
+void SendToEditor(QEvent&& event) {
+    const auto* box = Engine::Use<ui::Pointer>().Focused();
+    if (!box) throw std::runtime_error("no field has the focus");
+    QCoreApplication::sendEvent(box->Editor(), &event);
+}
+
+}  // namespace
+
+ui::Item User::Find(const std::string& name) const {
+    if (auto* item = Topmost(name)) return ui::Node::HandleOf(item);
+    throw std::runtime_error("\"" + name + "\" is not on screen");
+}
+
+bool User::Sees(const std::string& name) const {
+    return Topmost(name);
+}
+
+std::vector<std::string> User::Texts() const {
+    std::vector<std::string> texts;
+    for (auto* item : OnScreen()) {
+        if (auto text = TextOf(item); !text.empty()) texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+Vec2 User::CentreOf(const std::string& name) const {
+    const auto& item = ui::Quick(Find(name));
+    return ui::ToScreen(item, ui::SizeOf(item) / 2.0f);
+}
+
+void User::Press(Vec2 screenPoint) {
+    SendMouse(QEvent::MouseButtonPress, _finger = screenPoint);
+    _runFrame();
+}
+
+void User::MoveTo(Vec2 screenPoint) {
+    SendMouse(QEvent::MouseMove, _finger = screenPoint);
+    _runFrame();
+}
+
+void User::Release() {
+    SendMouse(QEvent::MouseButtonRelease, _finger);
+    _runFrame();
+}
+
+void User::TapAt(Vec2 screenPoint) {
+    Press(screenPoint);
+    Release();
+}
+
+void User::Drag(Vec2 from, Vec2 by) {
+    Slide(from, by, 20);
+}
+
+void User::Flick(Vec2 from, Vec2 by) {
+    Slide(from, by, 0);
+}
+
+void User::Slide(Vec2 from, Vec2 by, int restingFrames) {
+    constexpr float STEPS = 8;
+    Press(from);
+    for (float step = 1; step <= STEPS; ++step) MoveTo(from + by * (step / STEPS));
+    while (restingFrames-- > 0) _runFrame();
+    Release();
+}
+
+void User::TurnWheel(Vec2 screenPoint, int notchesDown) {
+    const QPointF point = InWindow(screenPoint);
+    SendToWindow(
+        QWheelEvent(point, point, {}, {0, -120 * notchesDown}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
+    _runFrame();
+}
+
+void User::Type(const std::string& text) {
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromStdString(text));
+    SendToEditor(std::move(event));
+    _runFrame();
+}
+
+void User::Hit(Key key) {
+    constexpr Qt::Key KEYS[] = {Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Escape};
+    SendToEditor(QKeyEvent(QEvent::KeyPress, KEYS[static_cast<int>(key)], Qt::NoModifier));
+    _runFrame();
+}
+
+}  // namespace vantoro

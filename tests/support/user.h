@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/item.h"
+
+namespace vantoro {
+
+/// Touches, types and looks as a user would: through the window's own events, and only at what is on screen.
+/// An item is named by its `objectName` or by the text it shows; of several, the one drawn last counts.
+class User {
+public:
+    enum class Key { Backspace, Enter, Escape };
+
+    /// Every action ends with a frame.
+    explicit User(std::function<void()> runFrame) : _runFrame(std::move(runFrame)) {}
+
+    /// Throws when no such item is on screen.
+    ui::Item Find(const std::string& name) const;
+    bool Sees(const std::string& name) const;
+    /// Every text on screen, in drawing order.
+    std::vector<std::string> Texts() const;
+    Vec2 CentreOf(const std::string& name) const;
+
+    void Press(Vec2 screenPoint);
+    void MoveTo(Vec2 screenPoint);
+    void Release();
+    void TapAt(Vec2 screenPoint);
+    /// Touches the item's centre, so it hits whatever covers that.
+    void Tap(const std::string& name) { TapAt(CentreOf(name)); }
+    /// In even steps, one a frame. After a drag the finger rests before it lifts; after a flick it does not.
+    void Drag(Vec2 from, Vec2 by);
+    void Flick(Vec2 from, Vec2 by);
+    void TurnWheel(Vec2 screenPoint, int notchesDown);
+
+    /// Into the field that has the focus, as an input method would.
+    void Type(const std::string& text);
+    void Hit(Key key);
+
+private:
+    void Slide(Vec2 from, Vec2 by, int restingFrames);
+
+    std::function<void()> _runFrame;
+    Vec2 _finger{0};
+};
+
+}  // namespace vantoro
