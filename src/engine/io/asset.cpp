@@ -1,11 +1,13 @@
 #include "engine/io/asset.h"
 
+#include "engine/audio/sound.h"
 #include "engine/ui/internal/picture.h"
 
 namespace vantoro {
 
 AssetPtr DecodeAsset(const std::string& path, Bytes bytes) {
     if (path.ends_with(".png") || path.ends_with(".svg")) return ui::DecodeTexture(path, bytes);
+    if (path.ends_with(".wav")) return std::make_shared<Sound>(path, bytes);
     return std::make_shared<TextAsset>(path, std::move(bytes));
 }
 
