@@ -9,7 +9,7 @@ find_package(ZLIB REQUIRED)
 
 # Through pkg-config: libzip's CMake file is broken, and httplib corrupts the heap without the defines of its .pc file.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(bullet REQUIRED IMPORTED_TARGET bullet-float64)  # floats cannot find a wide floor to a thousandth
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)

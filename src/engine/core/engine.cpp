@@ -5,6 +5,7 @@
 #include "engine/core/console.h"
 #include "engine/core/internal/scheduler.h"
 #include "engine/core/time.h"
+#include "engine/scene/internal/engine_components.h"
 #include "engine/scene/internal/scene.h"
 
 namespace vantoro {
@@ -23,6 +24,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     current = this;
     Time::_now = Time::_delta = 0;
     Time::_frame = 0;
+    RegisterEngineComponents();
     Use<Scene>();
     Use<Scheduler>();
 }

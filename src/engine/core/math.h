@@ -22,6 +22,10 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+struct Ray {
+    Vec3 origin, direction;
+};
+
 /// From (pitch, yaw, roll): rolls first, then pitches, then yaws.
 Quat FromEuler(Vec3 degrees);
 /// To (pitch, yaw, roll), each in [0, 360).
