@@ -1,0 +1,38 @@
+#include "sandbox/families/session.h"
+
+#include <ctime>
+
+namespace vantoro::sandbox {
+namespace {
+
+void PushClockAndPrivilege(const User& user) {
+    msg::MsgServerPush push;
+    push.set_timenow(std::time(nullptr));
+    push.set_superclient(user.privileged);
+    user.Send(push);
+}
+
+}  // namespace
+
+void ServeSession(GameServer& server) {
+    server.OnOnline(PushClockAndPrivilege);
+    server.Acknowledge<msg::MsgChangeBGReq, msg::MsgChangeBGResp>();
+    server.Acknowledge<msg::MsgReportReq, msg::MsgReportResp>();
+    server.Acknowledge<msg::MsgReportForBanReq, msg::MsgReportForBanResp>();
+}
+
+void GrantPrivilege(User& user) {
+    user.privileged = true;
+    PushClockAndPrivilege(user);
+}
+
+void SendNotice(const User& user, const Notice& notice) {
+    msg::MsgNoticePush push;
+    push.set_triggerstring(notice.text);
+    push.mutable_conf()->set_duration(static_cast<int>(notice.form));
+    push.mutable_conf()->set_showtimes(static_cast<int>(std::time(nullptr)));
+    push.mutable_conf()->set_interval(notice.seconds);
+    user.Send(push);
+}
+
+}  // namespace vantoro::sandbox

@@ -1,0 +1,77 @@
+#include "sandbox/sandbox.h"
+
+#include <stdexcept>
+
+namespace vantoro::sandbox {
+namespace {
+
+/// With or without the leading "Msg".
+int MessageId(const std::string& name) {
+    msg::MsgType id;
+    if (!msg::MsgType_Parse(name.starts_with("Msg") ? name.substr(3) : name, &id)) {
+        throw std::invalid_argument("there is no message " + name);
+    }
+    return id;
+}
+
+}  // namespace
+
+Sandbox::Sandbox(const Options& options)
+    : _folder(options.stateDir, StateFolder::Access::Own),
+      _game(_loop, _users, options.gamePort),
+      _control(_loop, _folder, std::bind_front(&Sandbox::Execute, this)) {
+    ServeSession(_game);
+
+    const nlohmann::ordered_json settings{{"dev_host", HOST}};
+    _folder.Write(SETTINGS_FILE, settings.dump(2) + "\n");
+    _loop.Start();
+}
+
+Sandbox::~Sandbox() {
+    _folder.Remove(SETTINGS_FILE);
+    _loop.Stop();
+}
+
+std::string Sandbox::IssuePassport(const msg::basePlayer& profile) {
+    return _loop.Call([&] { return _users.IssuePassport(_users.Add(profile)); });
+}
+
+void Sandbox::SendNotice(const Notice& notice, const std::string& uid) {
+    _loop.Call([&] {
+        if (!uid.empty()) return sandbox::SendNotice(OnlineUser(uid), notice);
+        for (const auto& [_, user] : _users.All()) sandbox::SendNotice(user, notice);
+    });
+}
+
+void Sandbox::GrantPrivilege(const std::string& uid) {
+    _loop.Call([&] { sandbox::GrantPrivilege(KnownUser(uid)); });
+}
+
+void Sandbox::Drop(const std::string& uid) {
+    _loop.Call([&] { _game.Drop(uid.empty() ? nullptr : &OnlineUser(uid)); });
+}
+
+void Sandbox::Execute(const nlohmann::json& command) {
+    const std::string name = command.at("name");
+    const std::string uid = command.value("uid", "");
+    const std::string text = command.value("text", "");
+    if (name == "notice") return SendNotice({text, command.at("form"), command.at("seconds")}, uid);
+    if (name == "privilege") return GrantPrivilege(uid);
+    if (name == "force-status") return _game.ForceStatus(MessageId(command.at("reply")), {command.at("code"), text});
+    if (name == "drop") return Drop(uid);
+    throw std::invalid_argument("there is no command " + name);
+}
+
+User& Sandbox::KnownUser(const std::string& uid) {
+    User* user = _users.Find(uid);
+    if (!user) throw std::invalid_argument("there is no user " + uid);
+    return *user;
+}
+
+User& Sandbox::OnlineUser(const std::string& uid) {
+    User& user = KnownUser(uid);
+    if (!user.IsOnline()) throw std::invalid_argument(uid + " is not online");
+    return user;
+}
+
+}  // namespace vantoro::sandbox

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "sandbox/control_socket.h"
+#include "sandbox/families/session.h"
+#include "sandbox/game_server.h"
+#include "sandbox/loop.h"
+#include "sandbox/state_folder.h"
+#include "sandbox/users.h"
+
+namespace vantoro::sandbox {
+
+struct Options {
+    std::filesystem::path stateDir;
+    /// 0 takes a free one.
+    int gamePort = 0;
+};
+
+/// Stands in for the parties that the client talks to, from its construction to its destruction. Its operations may be
+/// called from any thread, have taken effect when they return, and throw on an unknown uid.
+///
+///     Sandbox sandbox({.stateDir = folder});
+///     const std::string passport = sandbox.IssuePassport(profile);
+///     sandbox.ForceStatus<msg::MsgConnectResp>({4404});
+class Sandbox {
+public:
+    static constexpr char HOST[] = "127.0.0.1";
+    static constexpr char SETTINGS_FILE[] = "settings.json";
+
+    /// Throws when a port or the state folder is taken.
+    explicit Sandbox(const Options& options);
+    ~Sandbox();
+
+    int GamePort() const { return _game.Port(); }
+    /// The client's settings: written once the sandbox is listening, removed when it stops.
+    std::filesystem::path SettingsFile() const { return _folder / SETTINGS_FILE; }
+
+    /// Signs a user in without the login service, adding them when the uid is new.
+    std::string IssuePassport(const msg::basePlayer& profile);
+
+    /// To one user, who must be online, or to all who are.
+    void SendNotice(const Notice& notice, const std::string& uid = {});
+    void GrantPrivilege(const std::string& uid);
+    /// The next reply of that class, to whomever, carries `status`, and its request has no effect.
+    template <class Resp>
+    void ForceStatus(const Status& status) {
+        _loop.Call([&] { _game.ForceStatus(Proto::GetProtoID<Resp>(), status); });
+    }
+    /// Ends the connection of one user, who must be online, or all connections.
+    void Drop(const std::string& uid = {});
+
+    /// Runs `work(GameServer&, Users&)` on the sandbox's thread, the only place where they may be touched, and returns
+    /// its result.
+    template <class F>
+    auto Call(F work) {
+        return _loop.Call([&] { return work(_game, _users); });
+    }
+
+private:
+    void Execute(const nlohmann::json& command);
+    User& KnownUser(const std::string& uid);
+    User& OnlineUser(const std::string& uid);
+
+    StateFolder _folder;
+    Loop _loop;
+    Users _users;
+    GameServer _game;
+    ControlSocket _control;
+};
+
+}  // namespace vantoro::sandbox
