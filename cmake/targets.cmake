@@ -31,3 +31,22 @@ function(vantoro_built_in target name)
         COMMAND Qt6::rcc --name ${name} --output ${stem}_qrc.cpp ${stem}.qrc COMMENT "Building in ${name}")
     target_sources(${target} PRIVATE ${stem}_qrc.cpp)
 endfunction()
+
+# Generates a .glb from every *.model.json below SOURCES and builds it in under its path below BASE. All are generated
+# again when any JSON file below PARTS changes.
+# vantoro_built_in_models(<object library> <unique name> BASE <folder> SOURCES <folder> PARTS <folder>)
+function(vantoro_built_in_models target name)
+    cmake_parse_arguments(arg "" "BASE;SOURCES;PARTS" "" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${arg_SOURCES}/*.model.json)
+    file(GLOB_RECURSE parts CONFIGURE_DEPENDS ${arg_PARTS}/*.json)
+    set(generated ${CMAKE_CURRENT_BINARY_DIR}/${name})
+    set(models "")
+    foreach(source ${sources})
+        file(RELATIVE_PATH path ${arg_BASE} ${source})
+        string(REGEX REPLACE "\\.model\\.json$" ".glb" path ${path})
+        add_custom_command(OUTPUT ${generated}/${path} DEPENDS vantoro-model ${source} ${parts}
+            COMMAND vantoro-model ${source} ${generated}/${path} COMMENT "Generating ${path}")
+        list(APPEND models ${generated}/${path})
+    endforeach()
+    vantoro_built_in(${target} ${name} BASE ${generated} FILES ${models})
+endfunction()

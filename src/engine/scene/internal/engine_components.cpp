@@ -2,13 +2,16 @@
 
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/scene/template.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/overlay.h"
 
 namespace vantoro {
 
 void RegisterEngineComponents() {
-    RegisterBehaviours<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider, CharacterController,
-                       RigidBody>();
+    RegisterBehaviours<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider, CharacterController, RigidBody>();
+    RegisterBehaviours<Camera, ui::Joystick, ui::Overlay>();
 }
 
 }  // namespace vantoro

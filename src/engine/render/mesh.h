@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace vantoro {
+
+/// Coloured triangles in an object's own space. A mesh never changes and is shared by the objects that show it.
+struct Mesh {
+    struct Vertex {
+        Vec3 position;
+        Vec3 normal;
+        Color color;
+    };
+
+    /// The triangles of one material.
+    struct Surface {
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+        bool lit = true;
+        /// Whether the colours' alpha counts.
+        bool blended = false;
+        bool doubleSided = false;
+    };
+
+    std::vector<Surface> surfaces;
+    /// A ball that holds every vertex.
+    Vec3 centre{0};
+    float radius = 0;
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+}  // namespace vantoro

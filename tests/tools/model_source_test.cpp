@@ -1,0 +1,102 @@
+#include <fstream>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/template.h"
+#include "model/build_model.h"
+#include "support/engine_test.h"
+#include "support/near.h"
+
+namespace vantoro {
+namespace {
+
+class ModelSourceTest : public EngineTest {
+protected:
+    std::filesystem::path Write(const std::string& name, const std::string& text) {
+        std::ofstream(folder / name) << text;
+        return folder / name;
+    }
+    SceneObject& Build(const std::string& text) {
+        const auto asset = DecodeAsset("main.glb", BuildModel(Write("main.model.json", text)));
+        return dynamic_cast<const Template&>(*asset).Instantiate();
+    }
+    static MeshPtr MeshOf(const SceneObject* object) { return object->GetComponent<MeshRenderer>()->mesh; }
+};
+
+TEST_F(ModelSourceTest, SolidsAreClosedFaceOutwardAndHaveTheirSize) {
+    const float pi = glm::pi<float>();
+    const std::tuple<const char*, float, Vec3> cases[] = {
+        {R"("box": [1, 2, 3])", 6, {0.5f, 1, 1.5f}},
+        {R"("box": [2, 2, 4], "round": 1)", pi * 10 / 3, {1, 1, 2}},
+        {R"("box": 1, "at": [-2, 0, 0], "mirror": true)", 2, {2.5f, 0.5f, 0.5f}},
+        {R"("box": 1, "at": [0, 0, 2], "ring": 4)", 4, {2.5f, 0.5f, 2.5f}},
+        {R"("prism": [2, 1, 3])", 3, {1, 0.5f, 1.5f}},
+        {R"("sphere": [1, 2, 3], "faceted": true)", 8 * pi, {1, 2, 3}},
+        {R"("cylinder": [2, 3], "top": 1)", 7 * pi, {2, 1.5f, 2}},
+        {R"("cone": [1, 3], "turn": [90, 0, 0])", pi, {1, 1, 1.5f}},
+        {R"("capsule": [1, 4])", pi * 10 / 3, {1, 2, 1}},
+        {R"("torus": [2, 1])", 4 * pi * pi, {3, 1, 3}},
+    };
+    for (const auto& [shape, expectedVolume, expectedCorner] : cases) {
+        SCOPED_TRACE(shape);
+        const auto mesh = MeshOf(&Build(fmt::format(R"({{"shapes": [{{{}, "segments": 40}}]}})", shape)));
+        const auto& surface = mesh->surfaces.at(0);
+        float volume = 0;
+        Vec3 corner(0);
+        for (std::size_t i = 0; i < surface.indices.size(); i += 3) {
+            const auto at = [&](std::size_t n) { return surface.vertices[surface.indices[i + n]].position; };
+            volume -= glm::dot(at(0), glm::cross(at(1), at(2))) / 6;
+            corner = glm::max(glm::max(corner, at(0)), glm::max(at(1), at(2)));
+        }
+        EXPECT_NEAR(volume, expectedVolume, expectedVolume * 0.03f);
+        EXPECT_THAT(corner, IsNear(expectedCorner));
+    }
+}
+
+TEST_F(ModelSourceTest, CopiesOfAPartShareAMeshUnlessRecoloured) {
+    Write("colors.json", R"({"leaf": "#336699"})");
+    Write("tree.model.json",
+          R"({"shapes": [{"box": 1, "color": "leaf"}, {"blob": 1}], "children": [{"name": "Top"}]})");
+    const auto trees = Build(R"({ // a comment
+        "palette": "colors.json",
+        "children": [{"use": "tree.model.json", "at": [0, 0, 5],
+                      "copies": [[1, 0, 0], {"orbit": [0, 90, 0]}, {"recolor": {"leaf": "#FF0000"}}]}]
+    })")
+                           .Children();
+    ASSERT_THAT(trees, SizeIs(3));
+    EXPECT_THAT(trees[0]->Find("Top")->Position(), IsNear({1, 0, 0}));
+    EXPECT_THAT(trees[1]->Position(), IsNear({5, 0, 0}));
+    EXPECT_EQ(MeshOf(trees[0]), MeshOf(trees[1]));
+    EXPECT_THAT(MeshOf(trees[0])->surfaces,
+                ElementsAre(FieldsAre(_, SizeIs(36), true, false, _), FieldsAre(_, _, false, true, _)));
+    EXPECT_NEAR(MeshOf(trees[0])->surfaces[0].vertices[0].color.r, 0.2f, 0.002f);
+    EXPECT_NEAR(MeshOf(trees[2])->surfaces[0].vertices[0].color.r, 1, 0.002f);
+}
+
+TEST_F(ModelSourceTest, EachCopyOfAPartRefersToItsOwnNodes) {
+    Write("seat.model.json", R"({"behaviours": [{"type": "Seat", "points": [{"node": "Point"}]}],
+                                 "children": [{"name": "Point"}]})");
+    const auto source = Write("main.model.json", R"({"children": [{"use": "seat.model.json", "ring": 2}]})");
+    EXPECT_THAT(BuildModel(source), AllOf(HasSubstr(R"([{"node":2}])"), HasSubstr(R"([{"node":4}])")));
+}
+
+TEST_F(ModelSourceTest, MistakesNameTheSource) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{", "parse error"},
+        {R"({"children": [{"name": "Lamp", "colour": 1}]})", "Lamp: unknown key \"colour\""},
+        {R"({"shapes": [{"box": 1, "color": "mauve"}]})", "no such colour: mauve"},
+        {R"({"shapes": [{"box": [1, 2]}]})", "not three numbers"},
+        {R"({"shapes": [{"at": 1}]})", "one form"},
+        {R"({"shapes": [{"sphere": 0}]})", "zero"},
+        {R"({"use": "absent.model.json"})", "absent.model.json: cannot be read"},
+        {R"({"use": "main.model.json"})", "uses itself"},
+        {R"({"behaviours": [{"type": "Door", "mat": {"node": "Mat"}}]})", "no node is named Mat"},
+        {R"({"clips": {"Hop": {"main": {"at": [0, 1], "times": [1, 0]}}}})", "clip Hop: main: times"},
+    };
+    for (const auto& [text, reason] : cases) {
+        EXPECT_THAT([&] { Build(text); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("main.model.json: "), HasSubstr(reason))));
+    }
+}
+
+}  // namespace
+}  // namespace vantoro

@@ -1,0 +1,19 @@
+#include <fstream>
+#include <iostream>
+
+#include "model/build_model.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: vantoro-model SOURCE.model.json OUT.glb\n";
+        return 2;
+    }
+    try {
+        const std::string bytes = vantoro::BuildModel(argv[1]);
+        std::ofstream out(argv[2], std::ios::binary);
+        if (!(out << bytes).flush()) throw std::runtime_error(std::string(argv[2]) + ": cannot be written");
+    } catch (const std::exception& failure) {
+        std::cerr << "vantoro-model: " << failure.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,71 @@
+#include "model/node.h"
+
+namespace vantoro::model {
+namespace {
+
+void ReadExtras(const Json& source, Json& extras) {
+    for (const auto* key : {"layer", "tag", "active", "animator"}) {
+        if (source.contains(key)) extras[key] = source[key];
+    }
+    for (const auto* key : {"colliders", "behaviours"}) {
+        for (const auto& component : source.value(key, Json::array_t())) {
+            if (!component.contains("type")) throw std::runtime_error("no \"type\" in " + component.dump());
+            extras[key].push_back(component);
+        }
+    }
+}
+
+Node ReadNode(const Json& source, const Context& outer) {
+    AllowKeys(source, {"name", "use", "palette", "recolor", "at", "turn", "scale", "orbit", "shapes", "children",
+                       "layer", "tag", "active", "colliders", "behaviours", "clips", "animator"});
+    const Context context = outer.With(source);
+    Node node;
+    if (source.contains("use")) node = ReadNodeFile(context.folder / source["use"].get<std::string>(), context);
+    node.name = source.value("name", node.name);
+    node.pose.Read(source);
+    AddShapes(source, context, node.mesh);
+    ReadExtras(source, node.extras);
+    node.clips.update(source.value("clips", Json::object()));
+    for (const auto& child : Entries(source, "children")) {
+        const auto read = [&] { return ReadNode(child, context); };
+        node.children.push_back(child.contains("name") ? Within(child["name"], read) : read());
+    }
+    return node;
+}
+
+}  // namespace
+
+Node ReadNodeFile(const std::filesystem::path& file, const Context& context) {
+    return Within(file.string(), [&] {
+        Json source = ReadJson(file);
+        source.emplace("name", file.stem().stem().string());
+        return ReadNode(source, context.Entering(file));
+    });
+}
+
+int Tree::Add(const Node& node, int parent) {
+    const int index = static_cast<int>(_entries.size());
+    _entries.push_back({&node, parent, {}, (parent < 0 ? "" : _entries[parent].path) + '/' + node.name});
+    for (const auto& child : node.children) {
+        const int added = Add(child, index);
+        _entries[index].children.push_back(added);
+    }
+    return index;
+}
+
+int Tree::Find(const std::string& name, int from) const {
+    for (int scope = from; scope >= 0; scope = _entries[scope].parent) {
+        if (const int found = FindBelow('/' + name, scope); found >= 0) return found;
+    }
+    throw std::runtime_error("no node is named " + name);
+}
+
+int Tree::FindBelow(const std::string& ending, int index) const {
+    if (_entries[index].path.ends_with(ending)) return index;
+    for (const int child : _entries[index].children) {
+        if (const int found = FindBelow(ending, child); found >= 0) return found;
+    }
+    return -1;
+}
+
+}  // namespace vantoro::model
