@@ -248,11 +248,11 @@ TEST_F(SceneLoadTest, ASwitchSparesOnlyWhatIsKept) {
     for (const auto load : {scenes::Load, scenes::LoadAsync}) {
         const Ref passing = &SceneObject::Create("Passing");
         const Ref oldCamera = Camera::Main();
-        const auto request = load("Launcher");
+        const auto request = load("Course");
         EXPECT_FALSE(request.IsDone());
         ASSERT_TRUE(WaitFor([&] { return request.IsDone(); }));
         EXPECT_TRUE(request.Result());
-        EXPECT_EQ(scenes::ActiveName(), "Launcher");
+        EXPECT_EQ(scenes::ActiveName(), "Course");
         EXPECT_TRUE(kept && Camera::Main());
         EXPECT_FALSE(passing || oldCamera);
     }

@@ -42,7 +42,9 @@ TEST_F(UiTest, AMissingOrMistypedItemAndABrokenTemplateAreNamed) {
     EXPECT_EQ(builtin::Load<Template>("fixtures/ui/Broken.qml"), nullptr);
     EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("fixtures/ui/Broken.qml: ")));
     EXPECT_THAT([] { DecodeAsset("a.png", "\x89PNG\r\n\x1a\n junk"); }, ThrowsMessage<AssetError>(StartsWith("a.png")));
-    EXPECT_THROW(DecodeAsset("a.svg", "<svg"), AssetError);
+    for (const auto* downloaded : {"a.qml", "a.svg"}) {
+        EXPECT_TRUE(std::dynamic_pointer_cast<const TextAsset>(DecodeAsset(downloaded, "Item {}"))) << downloaded;
+    }
 }
 
 TEST_F(UiTest, AButtonClicksOnlyWhenTheFingerLiftsOnItWhileItIsInteractable) {
@@ -166,7 +168,9 @@ TEST_F(UiTest, AnEditEndsOnEnterOnATapElsewhereAfterItsClickAndOnHiding) {
     const auto field = root.Find<ui::InputField>("name");
     field.Selected().Add(Note("selected"));
     field.EndedEdit().Add(&scope, Note("ended"));
-    field.KeyboardStatusChanged().Add(&scope, Note("done"));
+    field.KeyboardStatusChanged().Add(&scope, [&](ui::KeyboardStatus status) {
+        if (status == ui::KeyboardStatus::Done) trace.push_back("done");
+    });
     root.Find<ui::Button>("confirm").Clicked().Add(Note("click"));
 
     user.Tap("name");

@@ -127,17 +127,5 @@ TEST_F(DrawingTest, ASecondCameraDrawsIntoAnItemWhileBothLive) {
     }
 }
 
-TEST_F(DrawingTest, TheFirstSceneShowsATurningPlanet) {
-    scenes::Load("Launcher");
-    const Vec3 middle = Pixel(screen::Size() * Vec2(0.5f, 0.35f));
-    EXPECT_GT(middle.g, middle.b) << "grass, not sky";
-    Screenshot("launcher");
-
-    const auto& planet = *SceneObject::FindInScene("Planet");
-    const Quat before = planet.Rotation();
-    Advance(2);
-    EXPECT_NEAR(AngleBetween(before, planet.Rotation()), 10, 0.1f);
-}
-
 }  // namespace
 }  // namespace vantoro

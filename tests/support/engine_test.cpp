@@ -9,9 +9,10 @@
 namespace vantoro {
 
 EngineTest::EngineTest(Mode mode) {
-    engine.emplace(EngineOptions{.dataFolder = folder / "data",
-                                 .packagedFolder = VANTORO_BUILD_DIR "/packaged",
-                                 .headless = mode == Mode::Headless});
+    options = {.dataFolder = folder / "data",
+               .packagedFolder = VANTORO_BUILD_DIR "/packaged",
+               .headless = mode == Mode::Headless};
+    engine.emplace(options);
     random::Seed(1);
 }
 

@@ -34,6 +34,7 @@ protected:
 
     LogRecorder log;
     TempFolder folder;
+    EngineOptions options;
     /// Reset it to quit early; emplace it to launch again.
     std::optional<Engine> engine;
     User user{[this] { Frames(); }};

@@ -14,7 +14,7 @@ enum class Level { Message, Warning, Error, Exception };
 struct Line {
     Level level = Level::Message;
     std::string text;
-    /// The hook that an exception left; empty on other lines.
+    /// Where it came from, when that is known: the hook that an exception left, for one.
     std::string trace;
 };
 

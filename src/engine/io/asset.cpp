@@ -7,7 +7,7 @@
 namespace vantoro {
 
 AssetPtr DecodeAsset(const std::string& path, Bytes bytes) {
-    if (path.ends_with(".png") || path.ends_with(".svg")) return ui::DecodeTexture(path, bytes);
+    if (path.ends_with(".png")) return ui::DecodeTexture(path, bytes);
     if (path.ends_with(".wav")) return std::make_shared<Sound>(path, bytes);
     if (path.ends_with(".glb") || path.ends_with(".gltf")) return DecodeGltf(path, std::move(bytes));
     return std::make_shared<TextAsset>(path, std::move(bytes));

@@ -32,7 +32,7 @@ public:
     const Bytes bytes;
 };
 
-/// Decodes by the path's extension: .glb and .gltf to a `Template`, .png and .svg to a `Texture`, .wav to a `Sound`,
+/// Decodes by the path's extension: .glb and .gltf to a `Template`, .png to a `Texture`, .wav to a `Sound`,
 /// anything else to a `TextAsset`. Never to code, so the bytes may come from a download. Throws an `AssetError`.
 AssetPtr DecodeAsset(const std::string& path, Bytes bytes);
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
+#include "engine/ui/internal/picture.h"
 #include "engine/ui/internal/qml_template.h"
 
 namespace vantoro::builtin {
@@ -19,7 +20,9 @@ AssetPtr Decode(const std::string& path) {
     auto bytes = Read(path);
     if (!bytes) return nullptr;
     try {
-        return path.ends_with(".qml") ? ui::LoadQmlTemplate(path) : DecodeAsset(path, std::move(*bytes));
+        if (path.ends_with(".qml")) return ui::LoadQmlTemplate(path);
+        if (path.ends_with(".svg")) return ui::DecodeTexture(path, *bytes);
+        return DecodeAsset(path, std::move(*bytes));
     } catch (const AssetError& failure) {
         console::Error(failure.what());
         return nullptr;

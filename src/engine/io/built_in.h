@@ -12,7 +12,8 @@ namespace vantoro::builtin {
 
 std::optional<Bytes> Read(const std::string& path);
 
-/// As `DecodeAsset`, and a .qml file is a `Template`. Null when there is no such file; a damaged one is logged too.
+/// As `DecodeAsset`, and also .qml to a `Template` and .svg to a `Texture`: kinds that can reach other files, and so
+/// are never downloaded. Null when there is no such file; a damaged one is logged too.
 AssetPtr LoadAsset(const std::string& path);
 
 /// Null also when the file is of another kind.

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QTextDocumentFragment>
 
+#include "engine/render/internal/renderer.h"
 #include "engine/ui/internal/node.h"
 #include "engine/ui/internal/picture.h"
 #include "engine/ui/internal/touchable.h"
@@ -50,6 +51,10 @@ TexturePtr Image::GetTexture() const {
 }
 void Image::SetTexture(TexturePtr texture) const {
     Quick<Picture>(*this).SetTexture(std::move(texture));
+}
+
+void Preview::Show(Camera& camera) const {
+    Engine::Use<Renderer>().Attach(camera, Quick(*this));
 }
 
 bool Button::Fits() const {

@@ -6,6 +6,10 @@
 #include "engine/ui/item.h"
 #include "engine/ui/texture.h"
 
+namespace vantoro {
+class Camera;
+}
+
 namespace vantoro::ui {
 
 /// A QML `Text`. What it is given is shown literally, never read as markup.
@@ -43,6 +47,13 @@ public:
 private:
     friend class Item;
     bool Fits() const;
+};
+
+/// Any item, as a window on a camera's view: a model shown inside a screen, over a transparent background.
+class Preview : public Item {
+public:
+    /// For as long as the item and the camera live.
+    void Show(Camera& camera) const;
 };
 
 /// What a finger does to one item. Points are in the item, from its bottom left corner.

@@ -10,7 +10,8 @@
 namespace vantoro {
 
 void RegisterEngineComponents() {
-    RegisterBehaviours<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider, CharacterController, RigidBody>();
+    RegisterBehaviours<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider, CharacterController,
+                       RigidBody>();
     RegisterBehaviours<Camera, ui::Joystick, ui::Overlay>();
 }
 

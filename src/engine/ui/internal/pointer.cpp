@@ -36,7 +36,7 @@ Touchable* Topmost(QQuickItem& item, Vec2 screenPoint) {
         if (auto* hit = Topmost(**child, screenPoint)) return hit;
     }
     auto* touchable = qobject_cast<Touchable*>(&item);
-    return touchable && Covers(item, screenPoint) ? touchable : nullptr;
+    return touchable && !touchable->IsPassive() && Covers(item, screenPoint) ? touchable : nullptr;
 }
 
 template <class T, class Test>

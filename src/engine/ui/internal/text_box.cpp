@@ -59,7 +59,9 @@ void TextBox::SetEditing(bool editing) {
     _editing = editing;
     editing ? _editor->forceActiveFocus() : _editor->setFocus(false);
     Q_EMIT editingChanged();
-    editing ? selected() : endedEdit(FromQt(_accepted));
+    if (!editing) return endedEdit(FromQt(_accepted));
+    selected();
+    keyboardStatusChanged(KeyboardStatus::Visible);
 }
 
 int TextBox::PlaceAt(Vec2 point) const {

@@ -12,8 +12,11 @@ class Touchable : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(bool pressed MEMBER _pressed NOTIFY pressedChanged)
     Q_PROPERTY(bool draggable MEMBER _draggable)
+    /// Touches pass through it: for a part that is a button only where somebody listens.
+    Q_PROPERTY(bool passive MEMBER _passive)
 
 public:
+    bool IsPassive() const { return _passive; }
     bool IsPressed() const { return _pressed; }
     void SetPressed(bool pressed);
 
@@ -33,6 +36,7 @@ Q_SIGNALS:
 private:
     bool _pressed = false;
     bool _draggable = false;
+    bool _passive = false;
 };
 
 /// QML's `Toggle`.

@@ -1,0 +1,26 @@
+#include "app/client.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "framework/behaviours.h"
+#include "framework/core/app_const.h"
+#include "framework/core/vantoro.h"
+
+namespace vantoro {
+namespace {
+
+/// In the first scene: brings the root object into being.
+class GameLauncher final : public Behaviour {
+    void Awake() override { Vantoro::Init(); }
+};
+
+}  // namespace
+
+void StartClient() {
+    RegisterBehaviours<GameLauncher>();
+    RegisterFrameworkBehaviours();
+    AppConst::ChangeNetType(NetType::RELEASE, "", 0);
+    scenes::Load("Launcher");
+}
+
+}  // namespace vantoro

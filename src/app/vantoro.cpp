@@ -1,0 +1,139 @@
+#include "framework/core/vantoro.h"
+
+#include "engine/device/device.h"
+#include "framework/core/ecs/ecs_world.h"
+#include "framework/core/events/event_component.h"
+#include "framework/core/events/framework_events.h"
+#include "framework/core/kv_component.h"
+#include "framework/core/log/vanto_log.h"
+#include "framework/core/object_pool.h"
+#include "framework/core/settings.h"
+#include "framework/core/timer_mgr.h"
+#include "framework/platform/android_plugin.h"
+#include "framework/resources/scene_object_pool.h"
+#include "framework/resources/table_data.h"
+#include "framework/resources/template_load.h"
+#include "framework/ui/ui_root.h"
+#include "framework/ui/ui_toast.h"
+
+namespace vantoro {
+
+class BlackMaskPanel;
+
+namespace {
+
+constexpr int FRAMES_PER_SECOND = 60;
+
+Ref<Vantoro> instance;
+
+/// The member is set first, since a component may reach for itself through the root as it starts.
+template <class T>
+void AddAndInit(Ref<T>& member) {
+    member = &instance->Object().AddComponent<T>();
+    member->OnInit();
+}
+
+}  // namespace
+
+Vantoro::Vantoro() = default;
+Vantoro::~Vantoro() = default;
+
+Vantoro& Vantoro::Init() {
+    if (!instance) {
+        auto& object = SceneObject::Create("Vantoro");
+        object.KeepAcrossScenes();
+        instance = &object.AddComponent<Vantoro>();
+    }
+    return *instance;
+}
+
+void Vantoro::Update() {
+    // Its only work in any frame. Switching it off first also keeps a start-up that fails from being repeated.
+    SetEnabled(false);
+    ScreenNeverSleep();
+    Engine::Current().SetTargetFrameRate(FRAMES_PER_SECOND);
+    OnInit();
+    isInitDone = true;
+}
+
+void Vantoro::OnInit() {
+    VantoLog::Debug("更新Vantoro数据！");
+    TableData = &Object().AddComponent<vantoro::TableData>();
+    TableData->LoadJson();
+    UIToast = std::make_unique<vantoro::UIToast>();
+    AddAndInit(TimerMgr);
+    AddAndInit(Event);
+    Ref<KVComponent> preferences;
+    AddAndInit(preferences);
+    KV = preferences.Get();
+    AddAndInit(OP);
+    AddAndInit(sceneObjectPool);
+    UIRoot = ui::Item(TemplateLoad::Instance().Load("ui/UIRoot.qml")).GetComponent<vantoro::UIRoot>();
+    VantoLog::Debug("Vantoro 初始化结束");
+    AddPermanentHandlers();
+}
+
+void Vantoro::AddPermanentHandlers() {
+    Event->Subscribe<VantoExceptionEvent>(this, [this](const VantoExceptionEvent& failure) {
+        const bool needsRestart = failure.code == 600 || failure.code == 700 || failure.code == 4001;
+        if (!needsRestart) return;
+        UIToast->ShowConfirmPanel({.title = ErrorCodeTable::GetMsg(failure.code),
+                                   .action = {this, &Vantoro::Restart},
+                                   .isShowCancel = false,
+                                   .isTips = false});
+    });
+}
+
+void Vantoro::InitSDK() {
+    if (_IsSDKInited) return;
+    AndroidPlugin::Instance->InitJpush();
+    _IsSDKInited = true;
+    VantoLog::Debug("InitSDK");
+}
+
+void Vantoro::InitECS() {
+    AddAndInit(EcsWorld);
+    EcsWorld->OnInitECS();
+}
+
+void Vantoro::CloseECS() {
+    if (const auto world = std::exchange(EcsWorld, nullptr)) world->Destroy();
+}
+
+void Vantoro::Logout() {
+    HideTransitionMask();
+}
+
+void Vantoro::Restart() {
+    HideTransitionMask();
+}
+
+void Vantoro::HideTransitionMask() {
+    UIRoot->Hide<BlackMaskPanel>();
+}
+
+void Vantoro::OnApplicationQuit() {
+    IsQuit = true;
+}
+
+void Vantoro::ScreenNeverSleep() {
+    device::KeepScreenAwake(true);
+}
+
+void Vantoro::OpenPrivacy() {
+    device::OpenUrl(Settings::Instance().privacyUrl);
+}
+
+void Vantoro::OpenAgreement() {
+    device::OpenUrl(Settings::Instance().agreementUrl);
+}
+
+std::string Vantoro::GetPushId() {
+    return _pushId = AndroidPlugin::Instance->getJpushId();
+}
+
+std::string Vantoro::GetChannelName() {
+    return AndroidPlugin::Instance->GetChanel();
+}
+
+}  // namespace vantoro

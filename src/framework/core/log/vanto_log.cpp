@@ -1,0 +1,35 @@
+#include "framework/core/log/vanto_log.h"
+
+#include <array>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/core/console.h"
+#include "engine/core/time.h"
+
+namespace vantoro {
+namespace {
+
+constinit DefaultLogger defaultLogger;
+constexpr std::array<ILog*, 1> Loggers{&defaultLogger};
+
+}  // namespace
+
+void DefaultLogger::Log(LogLevel level, std::string_view message) {
+    const auto now = WallClock::Now();
+    const auto milliseconds = std::chrono::floor<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    const auto time = fmt::format("{} {:03}", WallClock::Format(now, "%Y-%m-%d %H:%M:%S"), milliseconds);
+    if (level > LogLevel::Error) throw std::runtime_error(fmt::format("{}  timer:{}", message, time));
+
+    const auto write = level == LogLevel::Error     ? console::Error
+                       : level == LogLevel::Warning ? console::Warn
+                                                    : console::Log;
+    write(fmt::format("Time:{0}  {1}", time, message));
+}
+
+void VantoLog::Write(LogLevel level, std::string_view message) {
+    for (auto* logger : Loggers) logger->Log(level, message);
+}
+
+}  // namespace vantoro

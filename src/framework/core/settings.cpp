@@ -1,0 +1,31 @@
+#include "framework/core/settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/files.h"
+
+namespace vantoro {
+namespace {
+
+constexpr std::pair<const char*, std::string Settings::*> MEMBERS[] = {
+    {"dev_host", &Settings::devHost},
+    {"storage_url", &Settings::storageUrl},
+    {"privacy_url", &Settings::privacyUrl},
+    {"agreement_url", &Settings::agreementUrl},
+};
+
+}  // namespace
+
+void Settings::Load(const std::filesystem::path& file) {
+    const auto bytes = files::Read(file);
+    if (!bytes) throw AssetError(file, "cannot be read");
+    const auto values = nlohmann::json::parse(*bytes, nullptr, false);
+    if (!values.is_object()) throw AssetError(file, "is not a JSON object");
+    for (const auto& [name, member] : MEMBERS) {
+        if (values.contains(name) && !values[name].is_string())
+            throw AssetError(file, std::string(name) + " is not a text");
+        this->*member = values.value(name, "");
+    }
+}
+
+}  // namespace vantoro

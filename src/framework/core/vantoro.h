@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace vantoro {
+
+class EcsWorld;
+class EventComponent;
+class IKV;
+class ObjectPoolComponent;
+class SceneObjectPool;
+class TableData;
+class TimerMgr;
+class UIRoot;
+class UIToast;
+
+/// The root: the one object that outlives every scene. On its first frame it creates the components through which the
+/// rest of the client is reached. It knows them by name only; its operations are defined in app/. Main thread.
+///
+///     Vantoro::Init().UIToast->Toast("留言了哦");
+class Vantoro final : public Behaviour {
+public:
+    /// Makes the root on first use. Once it exists, other threads may call this too.
+    static Vantoro& Init();
+
+    Vantoro();
+    ~Vantoro() override;
+
+    bool IsReady() const { return isInitDone; }
+    void ScreenNeverSleep();
+    /// Sets up the outside services, once; not before the user has accepted the privacy terms.
+    void InitSDK();
+    /// Begin and end the entity world of a space.
+    void InitECS();
+    void CloseECS();
+    /// Both go back to the launcher; `Restart` keeps the user signed in.
+    void Logout();
+    void Restart();
+
+    void OpenPrivacy();
+    void OpenAgreement();
+    std::string GetPushId();
+    std::string GetChannelName();
+
+    Ref<EventComponent> Event;
+    IKV* KV = nullptr;
+    Ref<vantoro::TableData> TableData;
+    Ref<vantoro::TimerMgr> TimerMgr;
+    Ref<ObjectPoolComponent> OP;
+    Ref<SceneObjectPool> sceneObjectPool;
+    std::unique_ptr<vantoro::UIToast> UIToast;
+    Ref<vantoro::UIRoot> UIRoot;
+    /// Absent outside the world's spaces.
+    Ref<vantoro::EcsWorld> EcsWorld;
+
+    /// What the framework needs to know of the user, whose account it cannot see: nothing while nobody is signed in.
+    struct SignedInUser {
+        std::string uid;
+        int model = 0;
+    };
+    std::function<std::optional<SignedInUser>()> GetSignedInUser = [] { return std::nullopt; };
+
+    /// In design units.
+    float KeyBoardHeight = 0;
+    bool IsQuit = false;
+
+private:
+    void Update() override;
+    void OnApplicationQuit() override;
+
+    void OnInit();
+    void AddPermanentHandlers();
+    void HideTransitionMask();
+
+    bool isInitDone = false;
+    bool _IsSDKInited = false;
+    std::string _pushId;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace vantoro {
+
+/// Reads a record from a JSON object by its fields' names. A member that is missing or null keeps its default; a text
+/// that does not parse, or a member of another type, gives nothing. The records are listed in json_record.cpp.
+template <class Record>
+std::optional<Record> ParseRecord(std::string_view json);
+
+}  // namespace vantoro

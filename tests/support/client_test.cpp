@@ -1,0 +1,71 @@
+#include "support/client_test.h"
+
+#include "app/client.h"
+#include "framework/resources/resources_manager.h"
+#include "pack/packaged_folder.h"
+
+namespace vantoro {
+namespace {
+
+constexpr float DIALOG_SECONDS = 0.25f;
+
+std::vector<std::string> ShownTexts(const ui::Item& parent, const char* label) {
+    std::vector<std::string> texts;
+    for (const auto& child : parent.Children()) {
+        const auto text = child.FindOptional<ui::Text>(label);
+        if (text && child.IsActive()) texts.push_back(text.GetText());
+    }
+    return texts;
+}
+
+}  // namespace
+
+ClientTest::ClientTest(Content content, Mode mode, Start start) : EngineTest(mode) {
+    if (content == Content::Sample) {
+        options.packagedFolder = folder / "packaged";
+        pack::WritePackagedFolder(VANTORO_SOURCE_DIR "/tests/content", options.packagedFolder);
+        engine.emplace(options);
+    }
+    if (start == Start::Now) Launch();
+}
+
+void ClientTest::Launch() {
+    if (!engine) engine.emplace(options);
+    StartClient();
+    Frames(3);  // the first scene, the root's start-up, the tables
+}
+
+void ClientTest::Quit() {
+    engine.reset();
+    Singletons::Reset();
+}
+
+void ClientTest::CopyBundles() {
+    std::filesystem::copy(options.packagedFolder / "AssetBundle/Android", paths::BundleFolder());
+}
+
+void ClientTest::StartResources() {
+    Root().Object().AddComponent<ResourcesManager>();
+}
+
+void ClientTest::AddPanel(const std::string& name, UITypes layer) {
+    DataAssetLoader::UIDataListSetting->UIList.push_back(
+        {.TemplatesPath = "fixtures/panels/" + name + ".qml", .TypeName = name, .UITypes = layer});
+}
+
+std::vector<std::string> ClientTest::Toasts() const {
+    return ShownTexts(Root().UIRoot->Root().Find("ToastPanel/toasts"), "text");
+}
+
+std::string ClientTest::Dialog() const {
+    const auto titles = ShownTexts(Root().UIRoot->Root().Find("ConfirmPanel"), "title");
+    return titles.empty() ? "" : titles.back();
+}
+
+void ClientTest::Answer(const std::string& button) {
+    Advance(DIALOG_SECONDS);
+    user.Tap(button);
+    Advance(DIALOG_SECONDS);
+}
+
+}  // namespace vantoro

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/core/vantoro.h"
+#include "framework/ui/ui_root.h"
+#include "framework/ui/ui_toast.h"
+#include "support/engine_test.h"
+
+namespace vantoro {
+
+/// The whole client on the manual clock, with its real templates, in a temporary data folder. It has been started and
+/// its packaged tables have arrived by the time a test begins.
+class ClientTest : public EngineTest {
+protected:
+    /// `Sample` is tests/content, packed afresh, in place of the real content.
+    enum class Content { Real, Sample };
+    enum class Start { Now, ByTheTest };
+
+    explicit ClientTest(Content content = Content::Real, Mode mode = Mode::Headless, Start start = Start::Now);
+    ~ClientTest() override { Quit(); }
+
+    static Vantoro& Root() { return Vantoro::Init(); }
+
+    /// After `Quit`, this is the next launch on the same data folder. `Settings` are to be set before it.
+    void Launch();
+    void Quit();
+
+    /// Puts the packaged bundles into the data folder.
+    void CopyBundles();
+    void StartResources();
+    /// Adds fixtures/panels/<class>.qml to the panel list.
+    template <class T>
+    void AddPanel(UITypes layer = UITypes::Panel) {
+        RegisterBehaviours<T>();
+        AddPanel(std::string(TypeName<T>()), layer);
+    }
+    void AddPanel(const std::string& name, UITypes layer);
+
+    /// The toasts on screen, the oldest first.
+    std::vector<std::string> Toasts() const;
+    /// The text of the topmost dialog; empty when none is open.
+    std::string Dialog() const;
+    /// Waits for the topmost dialog to take taps, taps the button, and waits for the dialog to go.
+    void Answer(const std::string& button);
+};
+
+}  // namespace vantoro
