@@ -227,7 +227,6 @@ TEST_F(UiTest, TheJoystickFollowsDragsOffTheUiAndLetsTapsThrough) {
     EXPECT_THAT(axes, IsAt(-0.6, 0.8));
     EXPECT_THAT(user.CentreOf("joystick"), IsAt(open.x, open.y));
     EXPECT_FALSE(ui::IsOverUi(open));
-    Screenshot("kit");
 
     joystick.SetActivated(false);
     user.Release();

@@ -6,6 +6,7 @@
 #include "engine/ui/screen.h"
 #include "support/engine_test.h"
 #include "support/near.h"
+#include "support/stick_walker.h"
 
 namespace vantoro {
 namespace {
@@ -35,9 +36,7 @@ protected:
     }
     Vec3 Pixel(Vec2 point) {
         Frames();
-        const QImage image = Engine::Use<Display>().Grab();
-        const QColor color = image.pixelColor(static_cast<int>(point.x), image.height() - static_cast<int>(point.y));
-        return {color.red(), color.green(), color.blue()};
+        return user.ColorAt(point);
     }
     Vec3 PixelAt(Vec3 world) { return Pixel(camera.WorldToScreen(world)); }
 
@@ -121,10 +120,43 @@ TEST_F(DrawingTest, ASecondCameraDrawsIntoAnItemWhileBothLive) {
         const Vec2 centre(400 * canvas.scale(), screen::Size().y - 400 * canvas.scale());
         EXPECT_THAT(Pixel(centre), Looks(BOX));
         EXPECT_THAT(Pixel(centre * Vec2(0.5f, 1)), Looks(BACKGROUND));
-        Screenshot("preview");
+
         itemGoesFirst ? item.reset() : second.Destroy();
         EXPECT_THAT(Pixel(centre), Looks(BACKGROUND));
     }
+}
+
+/// Keeps a label over its object.
+class NameTag final : public Behaviour {
+    void Awake() override {
+        _label = ui::Item(&builtin::Load<Template>("fixtures/ui/NameTag.qml")->Instantiate(&Object()));
+    }
+    void LateUpdate() override {
+        _label.SetScreenPosition(Camera::Main()->WorldToScreen(Object().Position() + 2.3f * UP));
+    }
+
+    ui::Item _label;
+};
+
+TEST_F(DrawingTest, ALabelWithAColourEmojiFollowsAWalkingModel) {
+    scenes::Load("Course");
+    Frames();
+    auto& walker = *SceneObject::FindInScene("Walker");
+    walker.AddComponent<StickWalker>();
+    walker.AddComponent<NameTag>();
+    Frames();
+    const Vec2 start = user.CentreOf("tag");
+    user.Press({225, 180});
+    user.MoveTo({250, 230});
+    Advance(1.2f);
+    Screenshot("engine");
+
+    const Vec2 tag = user.CentreOf("tag");
+    EXPECT_GT(glm::distance(tag, start), 100);
+    const Vec3 model = user.ColorAt(tag - Vec2(0, 70));
+    EXPECT_GT(model.b, model.g + 80) << "the violet capsule is under its label";
+    const Vec3 emoji = user.ColorAt(tag + Vec2(26, 8));
+    EXPECT_GT(emoji.r, emoji.b + 120) << "a yellow face";
 }
 
 }  // namespace

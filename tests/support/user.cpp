@@ -82,6 +82,11 @@ Vec2 User::CentreOf(const std::string& name) const {
     return ui::ToScreen(item, ui::SizeOf(item) / 2.0f);
 }
 
+Vec3 User::ColorAt(Vec2 screenPoint) const {
+    const QColor color = Engine::Use<Display>().Grab().pixelColor(InWindow(screenPoint).toPoint());
+    return {color.red(), color.green(), color.blue()};
+}
+
 void User::Press(Vec2 screenPoint) {
     SendMouse(QEvent::MouseButtonPress, _finger = screenPoint);
     _runFrame();

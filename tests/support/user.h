@@ -23,6 +23,8 @@ public:
     /// Every text on screen, in drawing order.
     std::vector<std::string> Texts() const;
     Vec2 CentreOf(const std::string& name) const;
+    /// What is drawn there now: red, green and blue from 0 to 255.
+    Vec3 ColorAt(Vec2 screenPoint) const;
 
     void Press(Vec2 screenPoint);
     void MoveTo(Vec2 screenPoint);

@@ -13,7 +13,6 @@ TextArea {
     verticalPadding: 20
     rightPadding: 96
     centred: true
-    draggable: true
 
     Logic {
         id: logic

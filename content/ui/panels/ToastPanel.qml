@@ -31,7 +31,7 @@ Panel {
     // The newest is the lowest, and pushes the others up: clear of a dialog below, and always on screen.
     Column {
         objectName: "toasts"
-        y: 760 - height
+        y: 888 - height
         width: parent.width
         spacing: Theme.gap
     }

@@ -83,7 +83,7 @@ void TextBox::Click() {
 }
 
 void TextBox::Drag(Vec2 point) {
-    Select(_pressedPlace, PlaceAt(point));
+    if (_editing) Select(_pressedPlace, PlaceAt(point));
     Touchable::Drag(point);
 }
 

@@ -39,7 +39,7 @@ private Q_SLOTS:
 private:
     void Press(Vec2 point) override;
     void Click() override;
-    bool WantsDrag(Vec2) const override { return _editing; }
+    bool WantsDrag(Vec2 direction) const override { return _editing || Touchable::WantsDrag(direction); }
     void Drag(Vec2 point) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

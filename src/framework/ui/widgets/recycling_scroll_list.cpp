@@ -21,6 +21,7 @@ ui::Item RecyclingScrollTemplateSource::GetObject() const {
 
 void RecyclingScrollTemplateSource::DestoryObject(const ui::Item& cell) {
     if (auto* row = cell.GetComponent<ItemUIBase>()) row->Hide();
+    cell.SetActive(false);  // the rows that take its place may be drawn before it is destroyed
     TemplateLoad::Instance().UnLoad(&cell.Object());
 }
 

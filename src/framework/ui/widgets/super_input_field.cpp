@@ -44,6 +44,7 @@ void SuperInputField::SetInputHeight() {
     const float wanted = PreferredSize().y;
     CurInputHeight = std::min(wanted, InputMaxHeight);
     Root().SetHeight(CurInputHeight);
+    Root().Set("draggable", wanted > CurInputHeight);
     _content.SetHeight(wanted);
     _content.SetAnchoredPosition({0, 0});
 }
