@@ -36,6 +36,7 @@ class ProbePanel final : public UIBase {
         AutoClear(Bind<ui::Button>("close").Clicked(), _eventGroup).Add(this, &ProbePanel::Close);
         AutoClear(UnListen([trace = _trace] { trace->push_back("released"); }), _eventGroup);
         if (TryData<bool>("closeAtOnce")) Close();
+        AutoClear(Vantoro::Init().Event->Subscribe<KeyBoardEvent>(this, &ProbePanel::Close), _eventGroup);
     }
     void OnShow() override { _trace->push_back("show"); }
     void OnHide() override {

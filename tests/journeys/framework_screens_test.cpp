@@ -1,3 +1,4 @@
+#include "engine/ui/input_field.h"
 #include "engine/ui/screen.h"
 #include "framework/core/events/event_component.h"
 #include "framework/core/events/framework_events.h"
@@ -129,6 +130,7 @@ TEST_F(FrameworkScreensTest, AModelFromABundleInsideAScreenAndAForm) {
         user.Tap(field);
         user.Type(words);
     }
+    user.Find("chat").As<ui::InputField>().SetSelection({2, 9});
     Look("form");
 }
 

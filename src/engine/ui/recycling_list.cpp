@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/console.h"
 #include "engine/ui/internal/node.h"
 
 namespace vantoro::ui {
@@ -150,7 +151,7 @@ RecyclingList::Cell RecyclingList::TakeCell(int index) {
 void RecyclingList::Bind(Cell& cell, int index) {
     cell.item.Object().SetName(std::to_string(index));
     cell.item.SetWidth(static_cast<float>(Quick(Content()).width()));
-    FillCell(cell.item, index);
+    console::Guard("filling a row", [&] { FillCell(cell.item, index); });
     LayOut(Quick(cell.item));
     cell.height = HeightOf(cell.item);
 }

@@ -19,7 +19,8 @@ void Resize(Vec2 pixels);
 /// Draws now and writes a PNG file. Without a display the 3-D scene is left out.
 void SaveScreenshot(const std::filesystem::path& file);
 
-/// Runs frames at the engine's target rate until the window is closed or the engine is asked to quit.
+/// Runs frames at the engine's target rate until the window is closed, the engine is asked to quit, or the process is
+/// interrupted.
 void RunUntilClosed();
 
 }  // namespace vantoro::screen

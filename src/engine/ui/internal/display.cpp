@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <clocale>
+#include <csignal>
 
 #include <QQuick3D>
 
@@ -21,6 +22,18 @@ namespace {
 
 constexpr int LARGEST_FIRST_HEIGHT = 974;  // pixels
 constexpr int SMALLEST_HEIGHT = 400;
+
+volatile std::sig_atomic_t interrupted = 0;
+
+/// Ctrl-C ends the program as closing the window does. A second one ends it at once.
+void QuitOnSignals() {
+    for (const int number : {SIGINT, SIGTERM}) {
+        std::signal(number, [](int received) {
+            interrupted = 1;
+            std::signal(received, SIG_DFL);
+        });
+    }
+}
 
 void WriteQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
     const bool isNote = type == QtDebugMsg || type == QtInfoMsg;
@@ -127,11 +140,12 @@ void Display::RunUntilClosed() {
         const float seconds = static_cast<float>(sinceLastFrame.nsecsElapsed()) * 1e-9f;
         sinceLastFrame.start();
         engine.Frame(seconds);
-        if (engine.IsQuitRequested()) QCoreApplication::exit();
+        if (engine.IsQuitRequested() || interrupted) QCoreApplication::exit();
         const int interval = 1000 / engine.TargetFrameRate();
         if (timer.interval() != interval) timer.setInterval(interval);
     });
     timer.start(0);
+    QuitOnSignals();
     _insideEventLoop = true;
     QGuiApplication::exec();
     _insideEventLoop = false;

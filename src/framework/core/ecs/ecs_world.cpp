@@ -13,7 +13,9 @@ namespace vantoro {
 
 void EcsWorld::OnInitECS(std::vector<std::unique_ptr<ISystem>> systems) {
     VantoLog::Debug("EcsWorld Start");
-    for (auto& system : systems) _sys.emplace_back(std::move(system)).system->Start();
+    for (auto& system : systems) {
+        console::Guard("a world system", [&] { _sys.emplace_back(std::move(system)).system->Start(); });
+    }
 }
 
 Entity* EcsWorld::CreateEntity(int assetID, Vec3 createPos, const std::string& netID, int entityID) {

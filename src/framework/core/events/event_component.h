@@ -19,7 +19,8 @@ public:
     UnSubscribe Subscribe(const O& owner, F handler) {
         const EventListener<T> typed(owner, std::move(handler));
         const auto forward = [typed](const BaseEventArgs& e) { typed(static_cast<const T&>(e)); };
-        return Subscribe(IdOf<T>(), typed ? std::make_shared<EventListener<BaseEventArgs>>(owner, forward) : nullptr);
+        const bool isEmpty = !typed && Owner(owner).IsAlive();
+        return Subscribe(IdOf<T>(), isEmpty ? nullptr : std::make_shared<EventListener<BaseEventArgs>>(owner, forward));
     }
 
     /// Delivers it on the main thread, in this component's next update.
