@@ -1,9 +1,11 @@
 #include "app/client.h"
 
+#include "engine/io/http.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "framework/behaviours.h"
 #include "framework/core/app_const.h"
+#include "framework/core/settings.h"
 #include "framework/core/vantoro.h"
 
 namespace vantoro {
@@ -17,6 +19,7 @@ class GameLauncher final : public Behaviour {
 }  // namespace
 
 void StartClient() {
+    if (const auto& file = Settings::Instance().trustedCertificateFile; !file.empty()) http::TrustCertificates(file);
     RegisterBehaviours<GameLauncher>();
     RegisterFrameworkBehaviours();
     AppConst::ChangeNetType(NetType::RELEASE, "", 0);

@@ -15,6 +15,8 @@
 #include "framework/resources/template_load.h"
 #include "framework/ui/ui_root.h"
 #include "framework/ui/ui_toast.h"
+#include "ops/diagnostics/local_log_mgr.h"
+#include "ops/diagnostics/reports.h"
 
 namespace vantoro {
 
@@ -58,6 +60,7 @@ void Vantoro::Update() {
 
 void Vantoro::OnInit() {
     VantoLog::Debug("更新Vantoro数据！");
+    AddAndInit(localLogMgr);
     TableData = &Object().AddComponent<vantoro::TableData>();
     TableData->LoadJson();
     UIToast = std::make_unique<vantoro::UIToast>();
@@ -134,6 +137,26 @@ std::string Vantoro::GetPushId() {
 
 std::string Vantoro::GetChannelName() {
     return AndroidPlugin::Instance->GetChanel();
+}
+
+void Vantoro::SendFeiShuDevGroup(const std::string& msg) {
+    StartRoutine(reports::FeiShuNoti(reports::WebhookUrl(Settings::Instance().webhookDevToken), msg));
+}
+
+void Vantoro::SendFeiShuReport(const std::string& msg) {
+    StartRoutine(reports::FeiShuNoti(reports::WebhookUrl(Settings::Instance().webhookReportToken), msg));
+}
+
+void Vantoro::SendFeiShu(const std::string& msg) {
+    StartRoutine(reports::FeiShuNoti(reports::WebhookUrl(Settings::Instance().webhookFeedbackToken), msg));
+}
+
+void Vantoro::ActiveReport() {
+    StartRoutine(reports::UpdateClientStatus(reports::ACTIVATION));
+}
+
+void Vantoro::RegisterReport() {
+    StartRoutine(reports::UpdateClientStatus(reports::REGISTRATION));
 }
 
 }  // namespace vantoro

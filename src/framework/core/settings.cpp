@@ -10,6 +10,15 @@ namespace {
 constexpr std::pair<const char*, std::string Settings::*> MEMBERS[] = {
     {"dev_host", &Settings::devHost},
     {"storage_url", &Settings::storageUrl},
+    {"storage_region", &Settings::storageRegion},
+    {"storage_key_id", &Settings::storageKeyId},
+    {"storage_secret_key", &Settings::storageSecretKey},
+    {"webhook_url", &Settings::webhookUrl},
+    {"webhook_dev_token", &Settings::webhookDevToken},
+    {"webhook_report_token", &Settings::webhookReportToken},
+    {"webhook_feedback_token", &Settings::webhookFeedbackToken},
+    {"web_api_url", &Settings::webApiUrl},
+    {"trusted_certificate_file", &Settings::trustedCertificateFile},
     {"privacy_url", &Settings::privacyUrl},
     {"agreement_url", &Settings::agreementUrl},
 };

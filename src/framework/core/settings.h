@@ -17,6 +17,18 @@ struct Settings : Singleton<Settings> {
     std::string devHost;
     /// The object storage's bucket, without a slash at the end.
     std::string storageUrl;
+    /// The account under which logs are put into that bucket.
+    std::string storageRegion;
+    std::string storageKeyId;
+    std::string storageSecretKey;
+    /// The team chat's webhooks, and a token for each channel.
+    std::string webhookUrl;
+    std::string webhookDevToken;
+    std::string webhookReportToken;
+    std::string webhookFeedbackToken;
+    std::string webApiUrl;
+    /// A PEM file with certificates to trust besides the system's.
+    std::string trustedCertificateFile;
     std::string privacyUrl;
     std::string agreementUrl;
 };

@@ -12,6 +12,7 @@ namespace vantoro {
 class EcsWorld;
 class EventComponent;
 class IKV;
+class LocalLogMgr;
 class ObjectPoolComponent;
 class SceneObjectPool;
 class TableData;
@@ -47,6 +48,16 @@ public:
     std::string GetPushId();
     std::string GetChannelName();
 
+    /// Post a text to the operators' chat: to the developers, to the channel for reports, and to that for feedback.
+    /// Pass it raw; the two characters backslash and n become a line break. A failure is only logged.
+    void SendFeiShuDevGroup(const std::string& msg);
+    void SendFeiShuReport(const std::string& msg);
+    void SendFeiShu(const std::string& msg);
+    /// Tell the web API of the first launch, and of a new user.
+    void ActiveReport();
+    void RegisterReport();
+
+    Ref<LocalLogMgr> localLogMgr;
     Ref<EventComponent> Event;
     IKV* KV = nullptr;
     Ref<vantoro::TableData> TableData;
