@@ -88,7 +88,9 @@ TEST_F(ControlTest, ProgramWritesPrivateSettingsAndCleansUpOnASignal) {
 
         kill(process, signal);
         EXPECT_EQ(pclose(output) == 0, signal != SIGKILL);
-        EXPECT_EQ(fs::is_empty(own), signal != SIGKILL);
+        EXPECT_EQ(fs::exists(own / "settings.json"), signal == SIGKILL);
+        EXPECT_EQ(std::ranges::any_of(fs::directory_iterator(own), [](const auto& file) { return file.is_socket(); }),
+                  signal == SIGKILL);
     }
 }
 

@@ -59,7 +59,8 @@ void ServeUntilSignalled(const Options& options) {
     std::signal(SIGPIPE, SIG_IGN);  // whoever reads the log may go away
 
     const Sandbox sandbox(options);
-    Log("game server on {}:{}, settings in {}", Sandbox::HOST, sandbox.GamePort(), sandbox.SettingsFile().string());
+    Log("game server on {}:{}, web on {}, settings in {}", Sandbox::HOST, sandbox.GamePort(), sandbox.WebUrl(),
+        sandbox.SettingsFile().string());
     int received = 0;
     sigwait(&stop, &received);
 }
@@ -67,8 +68,11 @@ void ServeUntilSignalled(const Options& options) {
 int Main(int argc, char** argv) {
     CLI::App app("Stands in for Vantoro's servers on this machine. With a command, controls a running sandbox.");
     Options options;
+    options.storageDir = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "storage";
     app.add_option("--state-dir", options.stateDir, "The folder for its files")->required();
     app.add_option("--game-port", options.gamePort, "A free one by default")->check(CLI::Range(0, 65535));
+    app.add_option("--web-port", options.webPort, "A free one by default")->check(CLI::Range(0, 65535));
+    app.add_option("--storage-dir", options.storageDir, "The tree to publish; by default the one of this build");
     app.fallthrough()->require_subcommand(0, 1);
     Arguments arguments;
     AddCommands(app, arguments);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "sandbox/web/parties.h"
+
 namespace vantoro::sandbox {
 namespace {
 
@@ -19,17 +21,32 @@ int MessageId(const std::string& name) {
 Sandbox::Sandbox(const Options& options)
     : _folder(options.stateDir, StateFolder::Access::Own),
       _game(_loop, _users, options.gamePort),
+      _web(_loop, _folder, options.webPort),
       _control(_loop, _folder, std::bind_front(&Sandbox::Execute, this)) {
     ServeSession(_game);
 
-    const nlohmann::ordered_json settings{{"dev_host", HOST}};
-    _folder.Write(SETTINGS_FILE, settings.dump(2) + "\n");
+    ClientSettings settings(_folder);
+    settings.Set("dev_host", HOST);
+    settings.Set("trusted_certificate_file", _web.CertificateFile());
+    ServeObjectStorage(_web, settings, options.storageDir, _folder);
+    ServeWebhooks(_web, settings);
+    ServeStatusReports(_web, settings);
+    settings.Write();
+
     _loop.Start();
+    _web.Start();
 }
 
 Sandbox::~Sandbox() {
-    _folder.Remove(SETTINGS_FILE);
+    _folder.Remove(ClientSettings::FILE_NAME);
+    _web.Stop();
     _loop.Stop();
+}
+
+std::vector<WebRequest> Sandbox::Accepted(const std::string& pathPrefix) {
+    auto requests = _loop.Call([&] { return _web.Accepted(); });
+    std::erase_if(requests, [&](const WebRequest& request) { return !request.path.starts_with(pathPrefix); });
+    return requests;
 }
 
 std::string Sandbox::IssuePassport(const msg::basePlayer& profile) {

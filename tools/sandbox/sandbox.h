@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "sandbox/client_settings.h"
 #include "sandbox/control_socket.h"
 #include "sandbox/families/session.h"
 #include "sandbox/game_server.h"
+#include "sandbox/https_server.h"
 #include "sandbox/loop.h"
 #include "sandbox/state_folder.h"
 #include "sandbox/users.h"
@@ -14,8 +17,11 @@ namespace vantoro::sandbox {
 
 struct Options {
     std::filesystem::path stateDir;
+    /// The tree that the object storage serves; without one it is empty.
+    std::filesystem::path storageDir;
     /// 0 takes a free one.
     int gamePort = 0;
+    int webPort = 0;
 };
 
 /// Stands in for the parties that the client talks to, from its construction to its destruction. Its operations may be
@@ -27,15 +33,18 @@ struct Options {
 class Sandbox {
 public:
     static constexpr char HOST[] = "127.0.0.1";
-    static constexpr char SETTINGS_FILE[] = "settings.json";
 
     /// Throws when a port or the state folder is taken.
     explicit Sandbox(const Options& options);
     ~Sandbox();
 
     int GamePort() const { return _game.Port(); }
+    const std::string& WebUrl() const { return _web.Url(); }
     /// The client's settings: written once the sandbox is listening, removed when it stops.
-    std::filesystem::path SettingsFile() const { return _folder / SETTINGS_FILE; }
+    std::filesystem::path SettingsFile() const { return _folder / ClientSettings::FILE_NAME; }
+
+    /// The uploads, webhook texts and reports that it has accepted at paths which begin like this, the oldest first.
+    std::vector<WebRequest> Accepted(const std::string& pathPrefix);
 
     /// Signs a user in without the login service, adding them when the uid is new.
     std::string IssuePassport(const msg::basePlayer& profile);
@@ -67,6 +76,7 @@ private:
     Loop _loop;
     Users _users;
     GameServer _game;
+    HttpsServer _web;
     ControlSocket _control;
 };
 

@@ -1,0 +1,103 @@
+#include "sandbox/https_server.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "sandbox/log.h"
+#include "tls/self_signed.h"
+
+namespace vantoro::sandbox {
+namespace {
+
+constexpr char HOST[] = "127.0.0.1";
+constexpr char CERTIFICATE_FILE[] = "certificate.pem";
+constexpr char KEY_FILE[] = "key.pem";
+constexpr std::size_t LARGEST_BODY_BYTES = 64 << 20;
+
+std::unique_ptr<httplib::Server> MakeServer(const StateFolder& folder) {
+    if (!exists(folder / CERTIFICATE_FILE) || !exists(folder / KEY_FILE)) {
+        const auto identity = tls::MakeSelfSigned();
+        folder.Remove(CERTIFICATE_FILE);  // a kill in between must not leave it beside another's key
+        folder.Write(KEY_FILE, identity.key);
+        folder.Write(CERTIFICATE_FILE, identity.certificate);
+    }
+    auto server =
+        std::make_unique<httplib::SSLServer>((folder / CERTIFICATE_FILE).c_str(), (folder / KEY_FILE).c_str());
+    if (!server->is_valid()) throw std::runtime_error("cannot use " + (folder / CERTIFICATE_FILE).string());
+    server->set_tcp_nodelay(true);
+    server->set_payload_max_length(LARGEST_BODY_BYTES);
+    server->set_keep_alive_max_count(1);  // stopping would wait 5 s for a client that is kept alive
+    // The default options let two servers share a port.
+    server->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    return server;
+}
+
+WebRequest Convert(const httplib::Request& request) {
+    WebRequest converted{
+        .method = request.method, .path = request.path, .target = request.target, .body = request.body};
+    for (const auto& [name, value] : request.headers) {
+        std::string lower;
+        for (const unsigned char letter : name) lower += static_cast<char>(std::tolower(letter));
+        converted.headers[lower] = value;
+    }
+    return converted;
+}
+
+}  // namespace
+
+HttpsServer::HttpsServer(Loop& loop, const StateFolder& folder, int port)
+    : _certificateFile(absolute(folder / CERTIFICATE_FILE)), _server(MakeServer(folder)) {
+    const httplib::Server::Handler handler = [this, &loop](const auto& request, auto& response) {
+        const auto reply = loop.Call([&] { return Serve(Convert(request)); });
+        response.status = reply.status;
+        response.set_content(reply.body, reply.contentType);
+    };
+    _server->Get(".*", handler).Post(".*", handler).Put(".*", handler);
+
+    const int bound = port == 0 ? _server->bind_to_any_port(HOST) : _server->bind_to_port(HOST, port) ? port : -1;
+    if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", HOST, port));
+    _url = fmt::format("https://{}:{}", HOST, bound);
+}
+
+HttpsServer::~HttpsServer() {
+    Stop();
+}
+
+void HttpsServer::Handle(std::string method, std::string path, Handler handler) {
+    _routes.push_back({std::move(method), std::move(path), std::move(handler)});
+}
+
+void HttpsServer::Start() {
+    _listener = std::thread([this] { _server->listen_after_bind(); });
+    while (!_server->is_running()) std::this_thread::yield();  // a stop that comes earlier is lost
+}
+
+void HttpsServer::Stop() {
+    if (!_listener.joinable()) return;
+    _server->stop();
+    _listener.join();
+}
+
+WebReply HttpsServer::Serve(const WebRequest& request) {
+    const auto route = std::ranges::find_if(_routes, [&](const Route& candidate) {
+        const auto& path = candidate.path;
+        return candidate.method == request.method &&
+               (path.ends_with('/') ? request.path.starts_with(path) : request.path == path);
+    });
+    if (route == _routes.end()) return {404};
+    try {
+        auto reply = route->handler(request);
+        if (reply.status == 200 && request.method != "GET") _accepted.push_back(request);
+        return reply;
+    } catch (const nlohmann::json::exception&) {
+        return {400};
+    } catch (const std::exception& failure) {
+        Log("{} {} failed: {}", route->method, route->path, failure.what());
+        return {500};
+    }
+}
+
+}  // namespace vantoro::sandbox

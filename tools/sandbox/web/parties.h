@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+#include "sandbox/client_settings.h"
+#include "sandbox/https_server.h"
+
+// The parties on the HTTPS port, a source file for each. Each adds its handlers, and its addresses and keys.
+namespace vantoro::sandbox {
+
+/// Serves the tree that the packer wrote, and takes signed uploads below /Logs/ into the state folder.
+void ServeObjectStorage(HttpsServer& server, ClientSettings& settings, const std::filesystem::path& tree,
+                        const StateFolder& folder);
+
+/// The team chat: prints the texts that are posted with a channel's token.
+void ServeWebhooks(HttpsServer& server, ClientSettings& settings);
+
+/// Prints the reports of first launches and new users.
+void ServeStatusReports(HttpsServer& server, ClientSettings& settings);
+
+}  // namespace vantoro::sandbox
