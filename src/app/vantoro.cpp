@@ -17,6 +17,7 @@
 #include "framework/ui/ui_toast.h"
 #include "ops/diagnostics/local_log_mgr.h"
 #include "ops/diagnostics/reports.h"
+#include "ops/hotupdate/hot_patch_manager.h"
 
 namespace vantoro {
 
@@ -72,6 +73,7 @@ void Vantoro::OnInit() {
     AddAndInit(OP);
     AddAndInit(sceneObjectPool);
     UIRoot = ui::Item(TemplateLoad::Instance().Load("ui/UIRoot.qml")).GetComponent<vantoro::UIRoot>();
+    AddAndInit(hotPatchManager);
     VantoLog::Debug("Vantoro 初始化结束");
     AddPermanentHandlers();
 }

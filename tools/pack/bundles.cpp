@@ -4,11 +4,11 @@
 #include <set>
 
 #include <nlohmann/json.hpp>
-#include <zlib.h>
 
 #include "engine/io/archive.h"
 #include "framework/resources/ab_encryption.h"
 #include "framework/resources/bundle_config.h"
+#include "ops/hotupdate/crc32.h"
 #include "pack/assets.h"
 
 namespace vantoro::pack {
@@ -20,16 +20,18 @@ struct Recipe {
     std::vector<std::string> assets;
     std::vector<std::string> dependencies;
     bool dynamic = false;
+    bool packaged = true;
 };
 
 using Recipes = std::map<std::string, Recipe>;
 
-void CheckNames(const Recipes& recipes) {
+void CheckRecipes(const Recipes& recipes) {
     for (const auto& [name, recipe] : recipes) {
         // The client looks a scene's bundle up by its name in lower case.
         const bool isPlain = name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
         if (name.empty() || !isPlain || name == CONFIG_BUNDLE)
             throw std::runtime_error("no bundle can be named " + name);
+        if (!recipe.packaged && !recipe.dynamic) throw std::runtime_error(name + " is left out but is not dynamic");
         for (const auto& dependency : recipe.dependencies) {
             if (!recipes.contains(dependency)) throw std::runtime_error(name + " depends on the unknown " + dependency);
         }
@@ -42,9 +44,9 @@ Recipes ReadRecipes(const fs::path& file) {
         const auto list = nlohmann::json::parse(ReadSource(file), nullptr, true, true);
         for (const auto& [name, entry] : list.items()) {
             recipes[name] = {entry.at("assets"), entry.value("dependencies", std::vector<std::string>()),
-                             entry.value("dynamic", false)};
+                             entry.value("dynamic", false), entry.value("packaged", true)};
         }
-        CheckNames(recipes);
+        CheckRecipes(recipes);
         return recipes;
     } catch (const AssetError&) {
         throw;
@@ -72,10 +74,6 @@ PackedBundle Pack(const std::string& name, const std::map<std::string, Bytes>& a
     return bundle;
 }
 
-std::uint32_t Crc(const Bytes& bytes) {
-    return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
-}
-
 }  // namespace
 
 std::vector<PackedBundle> PackBundles(const fs::path& content) {
@@ -88,11 +86,12 @@ std::vector<PackedBundle> PackBundles(const fs::path& content) {
         const auto assets = BuildAssets(content, recipe.assets);
         auto& bundle = bundles.emplace_back(Pack(name, assets));
         bundle.dynamic = recipe.dynamic;
+        bundle.packaged = recipe.packaged;
         manifest[name] = bundle.dependencies = AllDependencies(recipes, name);
         for (const auto& [path, bytes] : assets) {
             if (!packed.insert(path).second) throw AssetError(path, "is in two bundles");
             (recipe.dynamic ? config.DynamicABList : config.BaseABList)
-                .push_back({path, Crc(bytes), name, fs::path(path).filename(), bundle.dependencies});
+                .push_back({path, Crc32::GetCrc32(bytes), name, fs::path(path).filename(), bundle.dependencies});
         }
     }
     bundles.push_back(Pack(CONFIG_BUNDLE, {{CONFIG_BUNDLE, config.ToBytes()}}));

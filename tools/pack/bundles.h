@@ -13,6 +13,8 @@ struct PackedBundle {
     std::string bytes;
     /// Fetched when its space is first visited, and not at launch.
     bool dynamic = false;
+    /// Ships beside the program; otherwise it can only be downloaded.
+    bool packaged = true;
     /// Those it needs directly, and those they need.
     std::vector<std::string> dependencies;
     std::vector<std::string> assets;

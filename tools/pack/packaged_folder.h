@@ -2,10 +2,17 @@
 
 #include <filesystem>
 
+#include "pack/bundles.h"
+
 namespace vantoro::pack {
 
-/// Writes what ships beside the program: the packaged tables in Json/ and the bundles in AssetBundle/Android/.
-/// Whatever those two folders held is removed.
-void WritePackagedFolder(const std::filesystem::path& content, const std::filesystem::path& packaged);
+/// Writes what ships beside the program: the packaged tables in Json/, and in AssetBundle/Android/ the bundles that are
+/// not left out, with their version list. Whatever those two folders held is removed.
+void WritePackagedFolder(const std::filesystem::path& content, const std::vector<PackedBundle>& bundles,
+                         const std::filesystem::path& packaged);
+
+inline void WritePackagedFolder(const std::filesystem::path& content, const std::filesystem::path& packaged) {
+    WritePackagedFolder(content, PackBundles(content), packaged);
+}
 
 }  // namespace vantoro::pack

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <openssl/hmac.h>
+#include <openssl/md5.h>
 #include <openssl/sha.h>
 
 namespace vantoro::digests {
@@ -31,6 +32,12 @@ std::string Sha1(std::string_view text) {
     std::array<unsigned char, SHA_DIGEST_LENGTH> digest{};
     SHA1(BytesOf(text), text.size(), digest.data());
     return fmt::format("{:02X}", fmt::join(digest, "-"));
+}
+
+std::string Md5(std::string_view bytes) {
+    std::array<unsigned char, MD5_DIGEST_LENGTH> digest{};
+    EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr);
+    return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
 }  // namespace vantoro::digests

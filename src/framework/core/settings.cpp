@@ -19,6 +19,8 @@ constexpr std::pair<const char*, std::string Settings::*> MEMBERS[] = {
     {"webhook_feedback_token", &Settings::webhookFeedbackToken},
     {"web_api_url", &Settings::webApiUrl},
     {"trusted_certificate_file", &Settings::trustedCertificateFile},
+    {"cipher_iv", &Settings::cipherIv},
+    {"cipher_salt", &Settings::cipherSalt},
     {"privacy_url", &Settings::privacyUrl},
     {"agreement_url", &Settings::agreementUrl},
 };

@@ -29,6 +29,9 @@ struct Settings : Singleton<Settings> {
     std::string webApiUrl;
     /// A PEM file with certificates to trust besides the system's.
     std::string trustedCertificateFile;
+    /// For the file cipher: 16 bytes each, in Base64.
+    std::string cipherIv;
+    std::string cipherSalt;
     std::string privacyUrl;
     std::string agreementUrl;
 };

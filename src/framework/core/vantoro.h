@@ -11,6 +11,7 @@ namespace vantoro {
 
 class EcsWorld;
 class EventComponent;
+class HotPatchManager;
 class IKV;
 class LocalLogMgr;
 class ObjectPoolComponent;
@@ -66,6 +67,7 @@ public:
     Ref<SceneObjectPool> sceneObjectPool;
     std::unique_ptr<vantoro::UIToast> UIToast;
     Ref<vantoro::UIRoot> UIRoot;
+    Ref<HotPatchManager> hotPatchManager;
     /// Absent outside the world's spaces.
     Ref<vantoro::EcsWorld> EcsWorld;
 
