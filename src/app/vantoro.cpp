@@ -18,6 +18,8 @@
 #include "ops/diagnostics/local_log_mgr.h"
 #include "ops/diagnostics/reports.h"
 #include "ops/hotupdate/hot_patch_manager.h"
+#include "session/net/heart_beat_manager.h"
+#include "session/net/net.h"
 
 namespace vantoro {
 
@@ -34,6 +36,21 @@ template <class T>
 void AddAndInit(Ref<T>& member) {
     member = &instance->Object().AddComponent<T>();
     member->OnInit();
+}
+
+/// Values of `noticeConfig.duration`.
+enum class NoticeForm { Toast = 1, LongToast = 2, Dialog = 3 };
+
+void ShowNotice(const msg::MsgNoticePush& notice) {
+    auto& toast = *instance->UIToast;
+    switch (NoticeForm{notice.conf().duration()}) {
+        case NoticeForm::Toast:
+            return toast.Toast(notice.triggerstring());
+        case NoticeForm::LongToast:
+            return toast.Toast(notice.triggerstring(), true);
+        case NoticeForm::Dialog:
+            return toast.ShowServerText(notice.triggerstring());
+    }
 }
 
 }  // namespace
@@ -72,6 +89,7 @@ void Vantoro::OnInit() {
     KV = preferences.Get();
     AddAndInit(OP);
     AddAndInit(sceneObjectPool);
+    AddAndInit(Net);
     UIRoot = ui::Item(TemplateLoad::Instance().Load("ui/UIRoot.qml")).GetComponent<vantoro::UIRoot>();
     AddAndInit(hotPatchManager);
     VantoLog::Debug("Vantoro 初始化结束");
@@ -79,6 +97,13 @@ void Vantoro::OnInit() {
 }
 
 void Vantoro::AddPermanentHandlers() {
+    Net->Listen<msg::MsgReportResp>(this, [this](const msg::MsgReportResp& reply) {
+        if (SucceededOrToast(reply.codemsg())) UIToast->Toast("反馈已送达");
+    });
+    Net->Listen<msg::MsgReportForBanResp>(this, [this](const msg::MsgReportForBanResp& reply) {
+        if (SucceededOrToast(reply.codemsg())) UIToast->Toast("感谢你的举报");
+    });
+    Net->Listen<msg::MsgNoticePush>(this, ShowNotice);
     Event->Subscribe<VantoExceptionEvent>(this, [this](const VantoExceptionEvent& failure) {
         const bool needsRestart = failure.code == 600 || failure.code == 700 || failure.code == 4001;
         if (!needsRestart) return;
@@ -106,10 +131,14 @@ void Vantoro::CloseECS() {
 }
 
 void Vantoro::Logout() {
+    HeartBeatManager::Instance().Reset();
+    Net->Close(true);
     HideTransitionMask();
 }
 
 void Vantoro::Restart() {
+    HeartBeatManager::Instance().Reset();
+    Net->Close(true);
     HideTransitionMask();
 }
 
@@ -119,6 +148,7 @@ void Vantoro::HideTransitionMask() {
 
 void Vantoro::OnApplicationQuit() {
     IsQuit = true;
+    if (Net) Net->Close(true);
 }
 
 void Vantoro::ScreenNeverSleep() {

@@ -14,6 +14,7 @@ class EventComponent;
 class HotPatchManager;
 class IKV;
 class LocalLogMgr;
+class Net;
 class ObjectPoolComponent;
 class SceneObjectPool;
 class TableData;
@@ -63,6 +64,7 @@ public:
     IKV* KV = nullptr;
     Ref<vantoro::TableData> TableData;
     Ref<vantoro::TimerMgr> TimerMgr;
+    Ref<vantoro::Net> Net;
     Ref<ObjectPoolComponent> OP;
     Ref<SceneObjectPool> sceneObjectPool;
     std::unique_ptr<vantoro::UIToast> UIToast;

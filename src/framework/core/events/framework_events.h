@@ -53,7 +53,7 @@ struct VantoExceptionEvent : EventArgs<VantoExceptionEvent> {
     std::string describe = ErrorCodeTable::GetMsg(code);
 };
 
-/// Queued, from the socket's thread: the connection opened or was lost.
+/// Queued: the connection opened or was lost.
 struct NetConnectEvent : EventArgs<NetConnectEvent> {
     bool isConnect = false;
     bool IsManualClose = false;

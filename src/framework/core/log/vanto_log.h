@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vantoro {
@@ -27,6 +29,8 @@ public:
     static void error(std::string_view msg) { Write(LogLevel::Error, msg); }
     /// Crash reports go nowhere.
     static void Report(std::string_view /*name*/, std::string_view /*message*/, std::string_view /*stackTrace*/) {}
+    /// As the lines are stamped: local time, to the millisecond.
+    static std::string FormatTime(std::chrono::system_clock::time_point time);
 
 private:
     static void Write(LogLevel level, std::string_view message);

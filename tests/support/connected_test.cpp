@@ -1,0 +1,29 @@
+#include "support/connected_test.h"
+
+#include "framework/core/app_const.h"
+
+namespace vantoro {
+
+ConnectedTest::ConnectedTest(Content content, Mode mode) : ClientTest(content, mode) {
+    Root().GetSignedInUser = [] { return Vantoro::SignedInUser{.uid = UID}; };
+    Connect();
+}
+
+void ConnectedTest::Connect() {
+    AppConst::ChangeNetAddr(ScriptedPeer::HOST, peer.Port());
+    Root().Net->Contect2Server(nullptr);
+    Await("the connection", [&] { return Root().Net->IsConnect() && peer.IsConnected(); });
+    engine->Frame(0);
+}
+
+std::vector<std::string> ConnectedTest::AwaitLoss() {
+    Await("the loss of the connection", [] { return !Root().Net->IsConnect(); });
+    engine->Frame(0);
+    return log.TakeErrors();
+}
+
+void ConnectedTest::Await(const std::string& what, const std::function<bool()>& done) {
+    if (!WaitFor(done)) throw std::runtime_error("waited in vain for " + what);
+}
+
+}  // namespace vantoro
