@@ -13,6 +13,10 @@ extern "C" const char* __lsan_default_options() {
 extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
+// Qt is not instrumented, so its locks are invisible and the hand-overs between its own threads look like races.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libQt6Core.so\n";
+}
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+namespace vantoro::bench {
+
+/// One figure of ./bench: how many times as long as a baseline some work takes, in real time for one iteration. A ratio
+/// says the same on a fast and on a slow machine. Each figure is a file in figures/ that ends with one of these:
+///
+///     const Figure figure{"net.receive_ratio", {"socket to listener", Receive}, {"parsing alone", Parse}};
+class Figure {
+public:
+    struct Side {
+        std::string label;
+        /// Throws when it cannot do its work.
+        void (*run)(benchmark::State&);
+    };
+
+    Figure(std::string name, Side work, Side baseline);
+
+    /// Runs the figures that the command line selects and prints them. False when there are none.
+    static bool RunAll();
+
+private:
+    class Reporter;
+
+    std::string NameOf(const Side& side) const { return _name + "/" + side.label; }
+
+    std::string _name;
+    Side _work;
+    Side _baseline;
+};
+
+}  // namespace vantoro::bench

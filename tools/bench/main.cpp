@@ -1,0 +1,22 @@
+#include <vector>
+
+#include "bench/figure.h"
+#include "engine/core/console.h"
+
+int main(int argc, char** argv) {
+    // Interleaved, so that a busy spell of the machine falls on both sides of a ratio. Later arguments override these.
+    char repetitions[] = "--benchmark_repetitions=9";
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments{argv[0], repetitions, interleaving};
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+
+    try {
+        return vantoro::bench::Figure::RunAll() ? 0 : 1;
+    } catch (const std::exception& failure) {
+        vantoro::console::Error(failure.what());
+        return 1;
+    }
+}
