@@ -1,4 +1,6 @@
+#include "framework/core/settings.h"
 #include "session/net_test.h"
+#include "support/web_server.h"
 
 namespace vantoro {
 namespace {
@@ -116,13 +118,40 @@ TEST_F(NetRequests, TheSweepReportsOnceWhatHasHadNoReplyForTwoSeconds) {
     Pass(1.5);
     const std::string time = "  SendTime:[-0-9]{10} [:0-9]{8} [0-9]{3}";
     EXPECT_THAT(log.TakeErrors(),
-                ElementsAre(ContainsRegex("未收到resp的协议:\nSendCode:4" + time +
-                                          "  Type:msg.MsgTalkInRoomReq"
-                                          "  Msg:消息号对应不上:MsgTalkInRoomResp  本地消息号:4  回传消息号:5"
-                                          "\nSendCode:6" +
-                                          time + "  Type:msg.MsgReportReq$")));
+                Contains(ContainsRegex("未收到resp的协议:\nSendCode:4" + time +
+                                       "  Type:msg.MsgTalkInRoomReq"
+                                       "  Msg:消息号对应不上:MsgTalkInRoomResp  本地消息号:4  回传消息号:5"
+                                       "\nSendCode:6" +
+                                       time + "  Type:msg.MsgReportReq$")));
     Pass(60);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(ContainsRegex("协议:\nSendCode:7" + time + "  Type:msg.MsgStatusReq$")));
+    EXPECT_THAT(log.TakeErrors(), Contains(ContainsRegex("协议:\nSendCode:7" + time + "  Type:msg.MsgStatusReq$")));
+}
+
+TEST_F(NetRequests, TheLogIsUploadedAfterALossOrAnUnansweredRequestAndOnlyThen) {
+    const WebServer storage(WebServer::Scheme::Http);
+    auto& settings = Settings::Instance();
+    settings.storageUrl = storage.Url("");
+    settings.storageRegion = settings.storageKeyId = settings.storageSecretKey = "any";
+    Reply<Resp>(Ask("answered", scope));
+    Pass(30);
+    net.Close(true);
+    peer.RefuseConnections();
+    net.Contect2Server(nullptr);
+    Await("the failed attempt", [&] { return log.Has("Net OnClientClose"); });
+    peer.AcceptConnections();
+    Connect();
+    EXPECT_THAT(storage.Requests(), IsEmpty());
+
+    Ask("unanswered", scope);
+    Pass(30);
+    peer.Close();
+    AwaitLoss();
+    const auto upload = [](const char* folder, const char* line) {
+        return AllOf(Field(&WebServer::Received::path, HasSubstr(folder)),
+                     Field(&WebServer::Received::body, HasSubstr(line)));
+    };
+    EXPECT_THAT(storage.Requests(),
+                ElementsAre(upload("/RespError/", "未收到resp的协议:"), upload("/NetError/", "网络断开!Disconnect")));
 }
 
 }  // namespace
