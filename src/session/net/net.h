@@ -4,14 +4,12 @@
 
 #include "engine/device/device.h"
 #include "framework/core/base_component.h"
+#include "framework/core/log/vanto_exception.h"
 #include "session/net/handler_table.h"
 #include "session/net/pending_requests.h"
 #include "session/net/socket_client.h"
 
 namespace vantoro {
-
-/// The status code of success.
-constexpr int STATUS_OK = 200;
 
 /// For the handler of a reply: true on success, and otherwise the user is shown the failure.
 ///
