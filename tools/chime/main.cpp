@@ -15,7 +15,7 @@ constexpr double NOTES_HERTZ[] = {523.25, 659.26, 783.99, 1046.50};  // C major,
 constexpr double SECONDS_BETWEEN_NOTES = 0.07;
 constexpr double ATTACK_SECONDS = 0.008;
 constexpr double DECAY_SECONDS = 0.11;
-constexpr double FADE_OUT_FRAMES = FRAMES_PER_SECOND / 10;
+constexpr double FADE_OUT_FRAMES = FRAMES_PER_SECOND / 10.0;
 constexpr double VOLUME = 0.16;
 
 /// A tone with a little of its octave, `seconds` after it was struck.

@@ -65,7 +65,7 @@ Mesh MakeShape(const Json& shape, const Json& style, const Context& context) {
     const bool blended = std::ranges::any_of(triangles, [](const Triangle& triangle) {
         return std::ranges::any_of(triangle, [](const Vertex& vertex) { return vertex.color.a < 1; });
     });
-    return {{{blended, style.value("unlit", shape.contains("blob"))}, std::move(triangles)}};
+    return {{{blended, style.value("unlit", shape.contains("blob"))}, triangles}};
 }
 
 void Merge(Mesh added, const glm::mat4& matrix, Mesh& mesh) {

@@ -18,18 +18,18 @@ void StoreErrorCodes(const Bytes& json) {
 
 }  // namespace
 
-Task<bool> Catalogue(HeldRecord<AllVersion>& into) {
+Task<bool> Catalogue(HeldRecord<AllVersion>* into) {
     const auto ServerNewVersionUrl = Settings::Instance().storageUrl + storage_layout::CATALOGUE;
     VantoLog::Debug("下载服务器版本文件：" + ServerNewVersionUrl);
     const auto reply = co_await http::Get(ServerNewVersionUrl, {.timeoutSeconds = TIMEOUT_SECONDS});
-    co_return Keep(reply, [&](const Bytes& xml) { into.Replace(xml); }, "Download Server New Version Info Error!");
+    co_return Keep(reply, [&](const Bytes& xml) { into->Replace(xml); }, "Download Server New Version Info Error!");
 }
 
-Task<bool> VersionList(Version entry, HeldRecord<ServerInfo>& into) {
+Task<bool> VersionList(Version entry, HeldRecord<ServerInfo>* into) {
     const auto url = entry.ABBundle.url + storage_layout::VersionList(entry);
     VantoLog::Debug("下载版本文件详细信息文件：" + url);
     const auto reply = co_await http::Get(url, {.timeoutSeconds = TIMEOUT_SECONDS});
-    co_return Keep(reply, [&](const Bytes& xml) { into.Replace(xml); }, "Download Server Version Error!");
+    co_return Keep(reply, [&](const Bytes& xml) { into->Replace(xml); }, "Download Server Version Error!");
 }
 
 Task<bool> ErrorCodes(Version entry) {

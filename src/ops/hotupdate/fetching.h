@@ -13,8 +13,8 @@ namespace vantoro::fetching {
 
 inline constexpr float TIMEOUT_SECONDS = 10;
 
-Task<bool> Catalogue(HeldRecord<AllVersion>& into);
-Task<bool> VersionList(Version entry, HeldRecord<ServerInfo>& into);
+Task<bool> Catalogue(HeldRecord<AllVersion>* into);
+Task<bool> VersionList(Version entry, HeldRecord<ServerInfo>* into);
 Task<bool> ErrorCodes(Version entry);
 
 /// Hands the body of a good reply to `store`, which throws to refuse it. A failure is logged after `complaint`.

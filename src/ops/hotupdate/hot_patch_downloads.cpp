@@ -72,7 +72,7 @@ Routine HotPatchManager::Reset(Action callback) {
 }
 
 Task<bool> HotPatchManager::FetchListsForReset() {
-    if (!co_await fetching::Catalogue(LocalServerNewVersion)) {
+    if (!co_await fetching::Catalogue(&LocalServerNewVersion)) {
         VantoLog::Debug("Load Server New Version Fail!");
         co_return false;
     }
@@ -82,7 +82,7 @@ Task<bool> HotPatchManager::FetchListsForReset() {
         co_return false;
     }
     ServerABUrl = entry->ABBundle.url;
-    if (!co_await fetching::VersionList(*entry, _local.LocalVersionXml)) {
+    if (!co_await fetching::VersionList(*entry, &_local.LocalVersionXml)) {
         VantoLog::error("Load Server Version Info Fail!");
         co_return false;
     }

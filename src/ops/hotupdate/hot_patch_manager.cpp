@@ -34,7 +34,7 @@ void HotPatchManager::DownloadServerInfo(Callback<bool> hotCallBack) {
 
 Routine HotPatchManager::FetchVersionFiles(Callback<bool> hotCallBack) {
     TryDownLoadServerInfoCount = 0;
-    while (!co_await fetching::Catalogue(LocalServerNewVersion)) {
+    while (!co_await fetching::Catalogue(&LocalServerNewVersion)) {
         if (co_await WaitToRetry("Again Try Download Server Info!")) continue;
         hotCallBack(false);
         co_return VantoLog::error("Local Version Is Null!");
@@ -42,7 +42,7 @@ Routine HotPatchManager::FetchVersionFiles(Callback<bool> hotCallBack) {
 
     TryDownLoadServerInfoCount = 0;
     while (const auto target = LookUpTarget()) {
-        if (co_await fetching::VersionList(*target, _local.ServerVersionXml)) co_return hotCallBack(true);
+        if (co_await fetching::VersionList(*target, &_local.ServerVersionXml)) co_return hotCallBack(true);
         if (co_await WaitToRetry("Again Try Download Server Version!")) continue;
         VantoLog::error("Load Server Version Fail!");
         co_return hotCallBack(false);
