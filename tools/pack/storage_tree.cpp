@@ -4,6 +4,7 @@
 
 #include "engine/io/files.h"
 #include "framework/resources/binary_serialize_opt.h"
+#include "framework/resources/config_records.h"
 #include "framework/resources/tables.h"
 #include "ops/hotupdate/storage_layout.h"
 #include "pack/assets.h"
@@ -21,6 +22,22 @@ nlohmann::json BuildErrorCodes(const fs::path& source, const ServerInfo& set) {
     auto table = nlohmann::json::parse(text);
     table.update({{"VersionName", set.Version}, {"BuildCode", set.BuildCode}, {"Version", VersionOf(table.dump())}});
     return table;
+}
+
+/// The configuration files of content/conf, which the client reads from the storage's conf/ as they stand. Each must
+/// be a record that the client can read.
+void PublishConfiguration(const fs::path& sources, const fs::path& published) {
+    const std::map<std::string, bool (*)(std::string_view)> readers{
+        {"ReviewConfig.json", [](std::string_view text) { return ParseRecord<ReviewConfig>(text).has_value(); }}};
+    if (!fs::is_directory(sources)) return;
+    for (const auto& file : fs::directory_iterator(sources)) {
+        const auto name = file.path().filename().string();
+        const auto reader = readers.find(name);
+        if (reader == readers.end()) throw AssetError(file.path(), "is no configuration that the client reads");
+        const auto text = ReadSource(file.path());
+        if (!reader->second(text)) throw AssetError(file.path(), "cannot be read by the client");
+        files::Replace(published / name, text);
+    }
 }
 
 }  // namespace
@@ -41,6 +58,7 @@ void WriteStorageTree(const fs::path& content, const std::vector<PackedBundle>& 
     files::Replace(at(storage_layout::VersionList(entry)), BinarySerializeOpt::ToXmlText(list));
     files::Replace(at(storage_layout::ErrorCodes(entry)), errorCodes.dump(2) + "\n");
     files::Replace(at(storage_layout::CATALOGUE), BinarySerializeOpt::ToXmlText(AllVersion{{entry}}));
+    PublishConfiguration(content / "conf", at(storage_layout::CATALOGUE).parent_path());
 }
 
 }  // namespace vantoro::pack

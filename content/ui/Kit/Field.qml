@@ -7,7 +7,9 @@ TextBox {
 
     property alias echoMode: input.echoMode
     property alias inputMethodHints: input.inputMethodHints
+    property real leftPadding: 2 * Theme.gap
     property real rightPadding: 2 * Theme.gap
+    property alias fontSize: input.font.pixelSize
 
     editor: input
     implicitHeight: Theme.buttonHeight
@@ -15,7 +17,7 @@ TextBox {
     FieldFace { box: box }
     TextInput {
         id: input
-        anchors { fill: parent; leftMargin: 2 * Theme.gap; rightMargin: box.rightPadding }
+        anchors { fill: parent; leftMargin: box.leftPadding; rightMargin: box.rightPadding }
         clip: true
         verticalAlignment: TextInput.AlignVCenter
         color: Theme.ink

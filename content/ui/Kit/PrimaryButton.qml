@@ -19,6 +19,7 @@ Touchable {
 
     Rectangle {
         id: pill
+        objectName: "face"
         anchors.fill: parent
         radius: height / 2
         color: Theme.primary

@@ -13,7 +13,10 @@ QtObject {
     readonly property color danger: "#FC656D"
     readonly property color online: "#3DD598"
     readonly property color star: "#FFC542"
+    // Behind an accent icon.
+    readonly property color primarySoft: "#EDECFF"
 
+    readonly property int headline: 78
     readonly property int title: 60
     readonly property int body: 45
     readonly property int caption: 36
@@ -23,6 +26,8 @@ QtObject {
     readonly property real radius: 48
     readonly property real buttonHeight: 144
     readonly property real touchTarget: 120
+    // Where a full page starts below the phone's status bar.
+    readonly property real statusBar: 132
 
     readonly property real pressedScale: 0.96
     readonly property int pressMilliseconds: 80

@@ -42,6 +42,18 @@ struct LaunchConfig {
     std::vector<VersionLaunchConfig> host;
 };
 
+/// The object storage's list of the builds that a store is reviewing. A build under review offers the password
+/// sign-in, for the reviewers' account.
+struct ReviewConfig {
+    struct Reviewing {
+        int versionCode = 0;
+        /// The distribution channels that review this build, as one text.
+        std::string channel;
+    };
+
+    std::vector<Reviewing> reviewings;
+};
+
 /// Rows keyed by a text id. The tables that the client reads are those of tables.h.
 namespace config {
 

@@ -76,6 +76,8 @@ RECORD(UIData, TemplatesDescribe, TemplatesName, TemplatesPath, TypeName, UIType
 RECORD(UIDataList, UIList)
 RECORD(LaunchConfig::VersionLaunchConfig, targetBuildCode, addr, port)
 RECORD(LaunchConfig, forceUpdateBuildCode, downloadURL, downloadMsg, host)
+RECORD(ReviewConfig::Reviewing, versionCode, channel)
+RECORD(ReviewConfig, reviewings)
 
 template <class Record>
 std::optional<Record> ParseRecord(std::string_view text) {
@@ -87,6 +89,7 @@ std::optional<Record> ParseRecord(std::string_view text) {
 }
 
 template std::optional<LaunchConfig> ParseRecord(std::string_view);
+template std::optional<ReviewConfig> ParseRecord(std::string_view);
 template std::optional<UIDataList> ParseRecord(std::string_view);
 template std::optional<table::CharacterModelConfigWare> ParseRecord(std::string_view);
 template std::optional<table::EmotionConfigWare> ParseRecord(std::string_view);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vantoro {
+
+/// Makes the launch and sign-in screens known to templates.
+void RegisterScreenBehaviours();
+
+}  // namespace vantoro
