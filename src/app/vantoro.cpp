@@ -18,6 +18,7 @@
 #include "ops/diagnostics/local_log_mgr.h"
 #include "ops/diagnostics/reports.h"
 #include "ops/hotupdate/hot_patch_manager.h"
+#include "session/account/account_manager.h"
 #include "session/net/heart_beat_manager.h"
 #include "session/net/net.h"
 
@@ -91,6 +92,11 @@ void Vantoro::OnInit() {
     AddAndInit(sceneObjectPool);
     AddAndInit(Net);
     UIRoot = ui::Item(TemplateLoad::Instance().Load("ui/UIRoot.qml")).GetComponent<vantoro::UIRoot>();
+    Account = &AccountManager::Instance();
+    GetSignedInUser = [this]() -> std::optional<SignedInUser> {
+        if (Account->Uid().empty()) return std::nullopt;
+        return SignedInUser{.uid = Account->Uid(), .model = Account->AccountInfo.model()};
+    };
     AddAndInit(hotPatchManager);
     VantoLog::Debug("Vantoro 初始化结束");
     AddPermanentHandlers();
@@ -132,12 +138,17 @@ void Vantoro::CloseECS() {
 
 void Vantoro::Logout() {
     HeartBeatManager::Instance().Reset();
+    Account->ClearToken();
+    // A login or check that is still on its way would otherwise sign the user in again.
+    LoginHttps::ForgetExchanges();
     Net->Close(true);
+    Account->Reset();
     HideTransitionMask();
 }
 
 void Vantoro::Restart() {
     HeartBeatManager::Instance().Reset();
+    LoginHttps::ForgetExchanges();
     Net->Close(true);
     HideTransitionMask();
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include <fmt/format.h>
+#include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/md5.h>
 #include <openssl/sha.h>
@@ -24,6 +25,25 @@ std::string HmacSha1(std::string_view text, std::string_view key) {
     std::string encoded;
     for (const char c : std::string(base64.begin(), base64.begin() + length)) {
         encoded += c == '+' || c == '/' || c == '=' ? fmt::format("%{:02X}", int{c}) : std::string{c};
+    }
+    return encoded;
+}
+
+std::string HmacSha256(std::string_view text, std::string_view key) {
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), BytesOf(text), text.size(), digest.data(), nullptr);
+    return {digest.begin(), digest.end()};
+}
+
+std::string Base64Url(std::string_view bytes) {
+    std::string encoded(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()), BytesOf(bytes),
+                                       static_cast<int>(bytes.size()));
+    encoded.resize(length);
+    while (encoded.ends_with('=')) encoded.pop_back();
+    for (char& c : encoded) {
+        if (c == '+') c = '-';
+        if (c == '/') c = '_';
     }
     return encoded;
 }

@@ -23,6 +23,10 @@ constexpr std::pair<const char*, std::string Settings::*> MEMBERS[] = {
     {"cipher_salt", &Settings::cipherSalt},
     {"privacy_url", &Settings::privacyUrl},
     {"agreement_url", &Settings::agreementUrl},
+    {"login_url", &Settings::loginUrl},
+    {"login_signing_key", &Settings::loginSigningKey},
+    {"review_phone", &Settings::reviewPhone},
+    {"review_password", &Settings::reviewPassword},
 };
 
 }  // namespace

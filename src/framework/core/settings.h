@@ -34,6 +34,12 @@ struct Settings : Singleton<Settings> {
     std::string cipherSalt;
     std::string privacyUrl;
     std::string agreementUrl;
+    /// The login service, without a slash at the end, and the key with which a code request is signed.
+    std::string loginUrl;
+    std::string loginSigningKey;
+    /// The one account that may sign in with a password: a phone number of 11 digits and its password.
+    std::string reviewPhone;
+    std::string reviewPassword;
 };
 
 }  // namespace vantoro

@@ -9,6 +9,7 @@
 
 namespace vantoro {
 
+class AccountManager;
 class EcsWorld;
 class EventComponent;
 class HotPatchManager;
@@ -69,6 +70,8 @@ public:
     Ref<SceneObjectPool> sceneObjectPool;
     std::unique_ptr<vantoro::UIToast> UIToast;
     Ref<vantoro::UIRoot> UIRoot;
+    /// The signed-in user's session; it lasts as long as the root.
+    AccountManager* Account = nullptr;
     Ref<HotPatchManager> hotPatchManager;
     /// Absent outside the world's spaces.
     Ref<vantoro::EcsWorld> EcsWorld;

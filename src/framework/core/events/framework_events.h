@@ -78,6 +78,20 @@ struct LoginFailEvent : EventArgs<LoginFailEvent> {
     int ErrorCode = 0;
 };
 
+/// Queued: the signed-in user's profile arrived or changed.
+struct AccountUpdateEvent : EventArgs<AccountUpdateEvent> {};
+
+/// Queued: the avatar of a new account has been made.
+struct CreatePlayerSuccessEvent : EventArgs<CreatePlayerSuccessEvent> {};
+
+/// Queued: the friend list has been fetched anew.
+struct FriendDataUpdateEvent : EventArgs<FriendDataUpdateEvent> {};
+
+/// Not fired at present.
+struct RefOnLineCountEvent : EventArgs<RefOnLineCountEvent> {
+    int count = 0;
+};
+
 /// Queued: a friend left the list.
 struct EventRefFriendUI : EventArgs<EventRefFriendUI> {
     std::string PlayerUID;
