@@ -53,7 +53,7 @@ Routine LoginPanel::GetReviewConfig() {
     const auto channel = Vantoro::Init().GetChannelName();
     VantoLog::Debug("本机渠道来源=" + channel);
     for (const auto& reviewing : config->reviewings) {
-        if (reviewing.versionCode == AppConst::BUILD_CODE && reviewing.channel.contains(channel)) {
+        if (reviewing.versionCode == AppConst::BUILD_CODE && reviewing.channel.find(channel) != std::string::npos) {
             pwdLoginButton.SetActive(true);
             break;
         }
@@ -72,12 +72,12 @@ void LoginPanel::OnverificationLogin() {
 }
 
 void LoginPanel::OnLoginFunction() {
-    AccountManager::Instance().GuestLogin(false);
+    Vantoro::Init().Account->GuestLogin(false);
     Vantoro::Init().UIRoot->Hide<LoginPanel>();
 }
 
 void LoginPanel::OnLoginAutoFunction() {
-    AccountManager::Instance().GuestLogin(true);
+    Vantoro::Init().Account->GuestLogin(true);
     Vantoro::Init().UIRoot->Hide<LoginPanel>();
 }
 

@@ -93,7 +93,7 @@ void PwdLoginPanel::OnLogin() {
     const auto password = text::Trim(_pwdInput.GetText());
     if (settings.reviewPhone.empty() || phone != settings.reviewPhone || password != settings.reviewPassword)
         return Vantoro::Init().UIToast->Toast("账号或密码错误");
-    AccountManager::Instance().PWDLogin(phone, password,
+    Vantoro::Init().Account->PWDLogin(phone, password,
                                         {this, [] { Vantoro::Init().UIRoot->Hide<PwdLoginPanel>(); }});
 }
 

@@ -52,7 +52,7 @@ void RealNamePanel::OnInputValue() {
 }
 
 void RealNamePanel::Send() {
-    const VerifyIDRequest request{.token = AccountManager::Instance().GetToken(),
+    const VerifyIDRequest request{.token = Vantoro::Init().Account->GetToken(),
                                   .realName = TrimmedText(*_nameInput),
                                   .cardno = TrimmedText(*_idNumberInput)};
     LoginHttps::VerifyIDCard(request, {this, &RealNamePanel::VerifyIdcardResp});

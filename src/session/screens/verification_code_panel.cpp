@@ -36,7 +36,7 @@ void VerificationCodePanel::OnInit() {
     AutoClear(_getCodeBtn.Clicked(), _eventGroup).Add(this, &VerificationCodePanel::GetVerificationCode);
     AutoClear(_loginBtn.Clicked(), _eventGroup).Add(this, &VerificationCodePanel::Login);
 
-    _phoneNumberInput.SetText(AccountManager::Instance().GetCachePhoneNumber());
+    _phoneNumberInput.SetText(Vantoro::Init().Account->GetCachePhoneNumber());
     RefreshAll();
 }
 
@@ -100,7 +100,7 @@ Routine VerificationCodePanel::CountDown() {
 void VerificationCodePanel::GetVerificationCode() {
     const auto phone = _phoneNumberInput.GetText();
     if (!sign_in_form::IsPhoneNumber(phone)) return Vantoro::Init().UIToast->Toast("请输入正确的手机号");
-    auto& account = AccountManager::Instance();
+    auto& account = *Vantoro::Init().Account;
     account.GetVerificationCode(sign_in_form::MAINLAND_PREFIX + phone,
                                 {this, &VerificationCodePanel::OnGetVerificationCode});
     SetStatus(Status::SENDING);
@@ -124,7 +124,7 @@ void VerificationCodePanel::Login() {
     if (IsLegal()) {
         const auto phone = _phoneNumberInput.GetText();
         if (!sign_in_form::IsPhoneNumber(phone)) return toast.Toast("请输入正确的手机号");
-        AccountManager::Instance().VerificationCodeLogin(text::Trim(_verificationCodeInput.GetText()),
+        Vantoro::Init().Account->VerificationCodeLogin(text::Trim(_verificationCodeInput.GetText()),
                                                          sign_in_form::MAINLAND_PREFIX + phone,
                                                          {this, [] {
                                                               Vantoro::Init().UIRoot->Hide<VerificationCodePanel>();

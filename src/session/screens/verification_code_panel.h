@@ -18,8 +18,6 @@ public:
     static constexpr int PHONE_LIMIT = 11;
     static constexpr int CODE_LIMIT = 4;
 
-    Status CurrentStatus() const { return _currentStatus; }
-
 private:
     void OnInit() override;
     void OnHide() override;
