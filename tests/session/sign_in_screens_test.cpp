@@ -63,9 +63,8 @@ protected:
         settings.agreementUrl = "https://example.com/agreement";
         server.On("/open-apis/bot/v2/hook/FEEDBACK", {.body = "{}"});
         ui.ResetUI();
-        Root().Event->Subscribe<LoginEvent>(&scope, [this](const LoginEvent& e) {
-            logins.push_back(static_cast<int>(e.LoginType));
-        });
+        Root().Event->Subscribe<LoginEvent>(
+            &scope, [this](const LoginEvent& e) { logins.push_back(static_cast<int>(e.LoginType)); });
     }
 
     void Fill(const std::string& field, const std::string& text) {
@@ -89,9 +88,10 @@ protected:
     void Await(const std::function<bool()>& effect) { ASSERT_TRUE(WaitFor(effect)); }
     /// Runs frames until the log has this many lines with `part`.
     void AwaitLog(const std::string& part, std::size_t count = 1) {
-        ASSERT_TRUE(WaitFor([&] { return std::ranges::count_if(log.Lines(), [&](const std::string& line) {
-                                             return line.find(part) != std::string::npos;
-                                         }) >= static_cast<std::ptrdiff_t>(count);
+        ASSERT_TRUE(WaitFor([&] {
+            return std::ranges::count_if(log.Lines(), [&](const std::string& line) {
+                       return line.find(part) != std::string::npos;
+                   }) >= static_cast<std::ptrdiff_t>(count);
         }));
     }
     std::string LastToast() const {
@@ -145,8 +145,8 @@ TEST_F(SignInScreensTest, ConsentGoesOnOnlyWhenGivenAndItsLinksLeaveItOpen) {
 
 TEST_F(SignInScreensTest, TheAgreementReaderShowsItsRowOfTheTextTableFromTheTop) {
     using Type = AgreementPanel::AgreementType;
-    for (const auto& [type, title] : {std::pair{Type::PrivacyAgreement, "隐私政策"}, {Type::ServiceAgreement, "用户协议"},
-                                      {Type{7}, ""}}) {
+    for (const auto& [type, title] :
+         {std::pair{Type::PrivacyAgreement, "隐私政策"}, {Type::ServiceAgreement, "用户协议"}, {Type{7}, ""}}) {
         SCOPED_TRACE(title);
         ui.Show<AgreementPanel>({{"AgreementType", type}});
         const auto text = ui.Root().Find<ui::Text>("AgreementPanel/agreementText").GetText();
@@ -176,8 +176,9 @@ TEST_F(SignInScreensTest, TheUpdateNoticeOpensItsLinkAsOftenAsAsked) {
 
 TEST_F(SignInScreensTest, ThePasswordSignInIsOfferedOnlyToABuildUnderReviewOnThisChannel) {
     const auto entries = [](int build, const char* channel) {
-        return nlohmann::json{{"reviewings", {{{"versionCode", 105}, {"channel", "huawei"}},
-                                              {{"versionCode", build}, {"channel", channel}}}}}
+        return nlohmann::json{
+            {"reviewings",
+             {{{"versionCode", 105}, {"channel", "huawei"}}, {{"versionCode", build}, {"channel", channel}}}}}
             .dump();
     };
     struct Case {

@@ -68,5 +68,18 @@ TEST_F(StorageTreeTest, OnlyASceneCanBeLeftOutOfThePackage) {
     EXPECT_THROW(Pack(), AssetError);
 }
 
+TEST_F(StorageTreeTest, ConfigurationIsPublishedAsItStandsOnlyWhenTheClientCanReadIt) {
+    const std::string review = R"({"reviewings": [{"versionCode": 111, "channel": "huawei"}]})";
+    files::Replace(content / "conf/ReviewConfig.json", review);
+    EXPECT_EQ(Pack().at("storage/conf/ReviewConfig.json"), review);
+
+    for (const auto& [name, text] : {std::pair{"ReviewConfig.json", R"({"reviewings": {}})"}, {"Other.json", "{}"}}) {
+        SCOPED_TRACE(name);
+        files::Remove(content / "conf");
+        files::Replace(content / "conf" / name, text);
+        EXPECT_THROW(Pack(), AssetError);
+    }
+}
+
 }  // namespace
 }  // namespace vantoro::pack

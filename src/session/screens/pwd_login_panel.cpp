@@ -34,8 +34,10 @@ void PwdLoginPanel::OnInit() {
 
     ResetUI();
     // Read inside the app: this page is for the store's reviewers.
-    _serviceBtn.OnClick(this, [this] { OpenAgreement(static_cast<int>(AgreementPanel::AgreementType::ServiceAgreement)); });
-    _privacyBtn.OnClick(this, [this] { OpenAgreement(static_cast<int>(AgreementPanel::AgreementType::PrivacyAgreement)); });
+    _serviceBtn.OnClick(this,
+                        [this] { OpenAgreement(static_cast<int>(AgreementPanel::AgreementType::ServiceAgreement)); });
+    _privacyBtn.OnClick(this,
+                        [this] { OpenAgreement(static_cast<int>(AgreementPanel::AgreementType::PrivacyAgreement)); });
     _returnBtn.OnClick(this, &PwdLoginPanel::Close);
     _loginBtn.OnClick(this, &PwdLoginPanel::OnLogin);
     _fakeAgreeBtn.OnClick(this, &PwdLoginPanel::AgreeAgreement);
@@ -93,8 +95,7 @@ void PwdLoginPanel::OnLogin() {
     const auto password = text::Trim(_pwdInput.GetText());
     if (settings.reviewPhone.empty() || phone != settings.reviewPhone || password != settings.reviewPassword)
         return Vantoro::Init().UIToast->Toast("账号或密码错误");
-    Vantoro::Init().Account->PWDLogin(phone, password,
-                                        {this, [] { Vantoro::Init().UIRoot->Hide<PwdLoginPanel>(); }});
+    Vantoro::Init().Account->PWDLogin(phone, password, {this, [] { Vantoro::Init().UIRoot->Hide<PwdLoginPanel>(); }});
 }
 
 void PwdLoginPanel::Close() {

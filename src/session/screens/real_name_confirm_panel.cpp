@@ -15,7 +15,8 @@ void RealNameConfirmPanel::OnInit() {
     auto& root = Vantoro::Init();
     AutoClear(_authenticationBtn.Clicked(), _eventGroup).Add(this, [this] {
         // The prompt stays open beneath the form.
-        Vantoro::Init().UIRoot->Show<RealNamePanel>({{"RealNameSuc", TryData<Action>("RealNameSuc").value_or(Action{})}});
+        Vantoro::Init().UIRoot->Show<RealNamePanel>(
+            {{"RealNameSuc", TryData<Action>("RealNameSuc").value_or(Action{})}});
     });
     AutoClear(_cancelBtn.Clicked(), _eventGroup).Add(this, [] {
         auto& root = Vantoro::Init();

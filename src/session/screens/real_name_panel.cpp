@@ -33,8 +33,9 @@ void RealNamePanel::OnInit() {
     AutoClear(_authenticationBtn.Clicked(), _eventGroup).Add(this, &RealNamePanel::Send);
     AutoClear(_closeBtn.Clicked(), _eventGroup).Add(this, [] { Vantoro::Init().UIRoot->Hide<RealNamePanel>(); });
     for (const auto& field : {_nameInput, _idNumberInput}) {
-        AutoClear(field->Root().As<ui::InputField>().Changed(), _eventGroup)
-            .Add(this, [this](const std::string&) { OnInputValue(); });
+        AutoClear(field->Root().As<ui::InputField>().Changed(), _eventGroup).Add(this, [this](const std::string&) {
+            OnInputValue();
+        });
     }
     StartRoutine(SetInputFieldDefaultInfo());
 }

@@ -124,11 +124,9 @@ void VerificationCodePanel::Login() {
     if (IsLegal()) {
         const auto phone = _phoneNumberInput.GetText();
         if (!sign_in_form::IsPhoneNumber(phone)) return toast.Toast("请输入正确的手机号");
-        Vantoro::Init().Account->VerificationCodeLogin(text::Trim(_verificationCodeInput.GetText()),
-                                                         sign_in_form::MAINLAND_PREFIX + phone,
-                                                         {this, [] {
-                                                              Vantoro::Init().UIRoot->Hide<VerificationCodePanel>();
-                                                          }});
+        Vantoro::Init().Account->VerificationCodeLogin(
+            text::Trim(_verificationCodeInput.GetText()), sign_in_form::MAINLAND_PREFIX + phone,
+            {this, [] { Vantoro::Init().UIRoot->Hide<VerificationCodePanel>(); }});
     } else if (!_agreementToggle.IsOn()) {
         sign_in_form::ShakeConsent(_agreementText);
     } else if (text::Length(_phoneNumberInput.GetText()) != PHONE_LIMIT) {
