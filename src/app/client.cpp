@@ -7,6 +7,7 @@
 #include "framework/core/app_const.h"
 #include "framework/core/settings.h"
 #include "framework/core/vantoro.h"
+#include "session/screens/avatar_screens.h"
 
 namespace vantoro {
 namespace {
@@ -22,6 +23,7 @@ void StartClient() {
     if (const auto& file = Settings::Instance().trustedCertificateFile; !file.empty()) http::TrustCertificates(file);
     RegisterBehaviours<GameLauncher>();
     RegisterFrameworkBehaviours();
+    RegisterAvatarScreens();
     AppConst::ChangeNetType(NetType::RELEASE, "", 0);
     scenes::Load("Launcher");
 }

@@ -97,7 +97,8 @@ TEST_F(ModelSourceTest, AnEntryGoesIntoANodeThatThePartBrought) {
 }
 
 TEST_F(ModelSourceTest, DetailScalesTheSegmentsAndALightModelLeavesOutFineShapes) {
-    Write("ball.model.json", R"({"shapes": [{"sphere": 1, "segments": 16}, {"box": 0.1, "at": [2, 0, 0], "fine": true}]})");
+    Write("ball.model.json",
+          R"({"shapes": [{"sphere": 1, "segments": 16}, {"box": 0.1, "at": [2, 0, 0], "fine": true}]})");
     const auto measure = [&](const std::string& source) {
         const auto& surface = MeshOf(&Build(source))->surfaces.at(0);
         float reach = 0;

@@ -1,10 +1,15 @@
+#include "model/portrait.h"
+
 #include <fstream>
 
-#include "model/portrait.h"
+#include <gmock/gmock.h>
+
 #include "support/temp_folder.h"
 
 namespace vantoro {
 namespace {
+
+using namespace testing;
 
 class PortraitTest : public testing::Test {
 protected:
@@ -31,7 +36,8 @@ TEST_F(PortraitTest, AModelIsDrawnLitWhereTheCameraSeesItOverItsBackground) {
     EXPECT_EQ(At(picture, 14, 1), glm::ivec4(0));
     EXPECT_EQ(DrawPortrait(source).rgba, picture.rgba) << "the same pixels every time";
 
-    const auto backLit = Write("back.portrait.json", R"({"model": "cube.model.json", "size": [40, 20], "from": [0, 0, 5],
+    const auto backLit =
+        Write("back.portrait.json", R"({"model": "cube.model.json", "size": [40, 20], "from": [0, 0, 5],
         "lookAt": [0, 0, 0], "fieldOfView": 30, "sunDirection": [0, 0, 1], "ambientColor": "#808080",
         "background": "#00FF00"})");
     const Picture shaded = DrawPortrait(backLit);
@@ -43,8 +49,10 @@ TEST_F(PortraitTest, AClipPosesTheModelAtTheMomentThatItNames) {
     Write("arm.model.json", R"({"children": [{"name": "Arm", "shapes": [{"box": 1, "color": "#FFFFFF"}]}],
                                 "clips": {"Raise": {"seconds": 2, "Arm": {"at": [[0, 0, 0], [0, 4, 0]], "ease": "linear"}}}})");
     const auto draw = [&](const std::string& pose) {
-        const auto source = Write("arm.portrait.json", R"({"model": "arm.model.json", "size": [20, 40], "from": [0, 2, 10],
-            "lookAt": [0, 2, 0], "fieldOfView": 40)" + pose + "}");
+        const auto source =
+            Write("arm.portrait.json", R"({"model": "arm.model.json", "size": [20, 40], "from": [0, 2, 10],
+            "lookAt": [0, 2, 0], "fieldOfView": 40)" +
+                                           pose + "}");
         return DrawPortrait(source);
     };
     EXPECT_EQ(At(draw(""), 10, 30).a, 255) << "at rest, low";

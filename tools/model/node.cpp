@@ -19,7 +19,8 @@ Node ReadNode(const Json& source, const Context& outer);
 
 /// The node at or below `node` whose path from it ends in `name`, depth first.
 Node* FindNode(Node& node, std::string_view name, const std::string& path = "") {
-    if (path.ends_with(name) && (path.size() == name.size() || path[path.size() - name.size() - 1] == '/')) return &node;
+    if (path.ends_with(name) && (path.size() == name.size() || path[path.size() - name.size() - 1] == '/'))
+        return &node;
     for (auto& child : node.children) {
         if (auto* found = FindNode(child, name, path.empty() ? child.name : path + '/' + child.name)) return found;
     }

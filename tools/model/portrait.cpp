@@ -58,7 +58,9 @@ std::vector<glm::mat4> WorldMatrices(const Tree& tree, const Clip* clip, float t
 class Canvas {
 public:
     Canvas(int width, int height, Vec4 background)
-        : _width(width * SAMPLES), _height(height * SAMPLES), _color(_width * _height, background),
+        : _width(width * SAMPLES),
+          _height(height * SAMPLES),
+          _color(_width * _height, background),
           _depth(_width * _height, INFINITY) {}
 
     /// Blended triangles are drawn over what is there and leave the depth alone.
@@ -73,7 +75,8 @@ public:
         for (int y = y0; y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) {
                 const Vec3 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0);
-                const Vec3 weight = Vec3(Edge(b.point, c.point, p), Edge(c.point, a.point, p), Edge(a.point, b.point, p)) / area;
+                const Vec3 weight =
+                    Vec3(Edge(b.point, c.point, p), Edge(c.point, a.point, p), Edge(a.point, b.point, p)) / area;
                 if (weight.x < 0 || weight.y < 0 || weight.z < 0) continue;
                 const float depth = glm::dot(weight, Vec3(a.point.z, b.point.z, c.point.z));
                 const std::size_t at = static_cast<std::size_t>(y) * _width + x;
@@ -96,14 +99,16 @@ public:
                 Vec4 sum(0);  // premultiplied, so that clear samples do not darken an edge
                 for (int dy = 0; dy < SAMPLES; ++dy) {
                     for (int dx = 0; dx < SAMPLES; ++dx) {
-                        const Vec4 sample = _color[static_cast<std::size_t>(y * SAMPLES + dy) * _width + x * SAMPLES + dx];
+                        const Vec4 sample =
+                            _color[static_cast<std::size_t>(y * SAMPLES + dy) * _width + x * SAMPLES + dx];
                         sum += Vec4(Vec3(sample) * sample.a, sample.a);
                     }
                 }
                 sum /= SAMPLES * SAMPLES;
                 const Vec3 straight = sum.a > 0 ? Vec3(sum) / sum.a : Vec3(0);
                 for (const float channel : {straight.r, straight.g, straight.b, sum.a}) {
-                    picture.rgba.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)));
+                    picture.rgba.push_back(
+                        static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)));
                 }
             }
         }
@@ -147,7 +152,8 @@ public:
     Vec4 Light(Vec4 color, Vec3 normal, bool unlit) const {
         if (unlit) return color;
         const float facing = glm::dot(glm::normalize(normal), -glm::normalize(_look.sunDirection));
-        const Vec3 light = glm::mix(_look.ambientColor, _look.sunColor, std::clamp((facing + 0.35f) / 1.15f, 0.0f, 1.0f));
+        const Vec3 light =
+            glm::mix(_look.ambientColor, _look.sunColor, std::clamp((facing + 0.35f) / 1.15f, 0.0f, 1.0f));
         return {Vec3(color) * light, color.a};
     }
 
@@ -185,7 +191,8 @@ Picture DrawPortrait(const std::filesystem::path& source) {
         if (portrait.contains("sunDirection")) look.sunDirection = ToVec3(portrait["sunDirection"]);
         look.ambientColor = ReadColor(portrait, "ambientColor", look.ambientColor, context);
         const auto [width, height] = portrait.at("size").get<std::pair<int, int>>();
-        if (width < 1 || height < 1 || width > 2048 || height > 2048) throw std::runtime_error("sizes go from 1 to 2048");
+        if (width < 1 || height < 1 || width > 2048 || height > 2048)
+            throw std::runtime_error("sizes go from 1 to 2048");
         const Vec4 background = portrait.contains("background") ? context.Color(portrait["background"]) : Vec4(0);
 
         const Camera camera(look, width, height);
@@ -201,8 +208,8 @@ Picture DrawPortrait(const std::filesystem::path& source) {
                         for (int i = 0; i < 3; ++i) {
                             const Vertex& vertex = triangle[i];
                             const Vec3 world(matrices[node] * Vec4(vertex.position, 1));
-                            const auto projected =
-                                camera.Project(world, camera.Light(vertex.color, normals * vertex.normal, material.unlit));
+                            const auto projected = camera.Project(
+                                world, camera.Light(vertex.color, normals * vertex.normal, material.unlit));
                             seen = seen && projected;
                             if (projected) corners[i] = *projected;
                         }

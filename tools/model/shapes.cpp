@@ -11,8 +11,8 @@ const std::vector<std::string_view> FORMS{"box",   "prism", "sphere", "cylinder"
                                           "torus", "disc",  "blob",   "shapes",   "use"};
 /// A group hands these down to its shapes.
 const std::vector<std::string_view> STYLE_KEYS{"color", "opacity", "unlit", "faceted", "segments"};
-const std::vector<std::string_view> OTHER_KEYS{"fine", "round",  "top",   "at",      "turn",   "scale",
-                                               "mirror", "orbit", "palette", "recolor"};
+const std::vector<std::string_view> OTHER_KEYS{"fine",  "round",  "top",   "at",      "turn",
+                                               "scale", "mirror", "orbit", "palette", "recolor"};
 
 void CheckKeys(const Json& shape) {
     auto keys = FORMS;

@@ -8,7 +8,7 @@ Item {
     property alias title: caption.text
     property alias hint: hintLabel.text
     // Where the card that follows begins.
-    readonly property real stageHeight: 1640
+    readonly property real stageHeight: 1560
 
     anchors.fill: parent
 
@@ -20,9 +20,9 @@ Item {
 
         Rectangle {
             x: (parent.width - width) / 2
-            y: 1250
-            width: 760
-            height: 220
+            y: 1240
+            width: 720
+            height: 200
             radius: height / 2
             color: "#FFFFFF"
             opacity: 0.55
@@ -42,9 +42,9 @@ Item {
     }
     Item {
         objectName: "preview"
-        y: 200
+        y: 300
         width: parent.width
-        height: 1500
+        height: 1400
     }
     IconButton {
         objectName: "returnBtn"
@@ -64,7 +64,7 @@ Item {
     }
     Label {
         id: hintLabel
-        y: parent.stageHeight - 110
+        y: parent.stageHeight - 100
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         color: Theme.secondary

@@ -49,7 +49,7 @@ Panel {
 
         Row {
             id: tabs
-            y: 2 * Theme.margin
+            y: 3 * Theme.gap
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.gap
 

@@ -24,7 +24,9 @@ constexpr int PREVIEW_STAY_MINUTES = 5;
 const Vec3 PREVIEW_POSITION{0, -0.8f, 2};
 const Vec3 PREVIEW_TURN{8, 180, 0};
 /// Wide enough for the whole figure at the preview's distance, with room above its head.
-constexpr float PREVIEW_FIELD_OF_VIEW = 72;
+constexpr float PREVIEW_FIELD_OF_VIEW = 80;
+/// From above the viewer's left shoulder onto the model's face.
+const Vec3 PREVIEW_SUN{0.4f, -0.7f, 0.6f};
 constexpr const char* PREVIEW_STATE = "Warrior";
 
 const table::CharacterModelConfig* ModelRow(int id) {
@@ -151,6 +153,7 @@ void ChoicePlayerModelPanel::ChoicePlayerModel(int id) {
 
     auto& camera = *Vantoro::Init().UIRoot->ModelCamera;
     camera.fieldOfView = PREVIEW_FIELD_OF_VIEW;
+    camera.sunDirection = PREVIEW_SUN;
     model->SetParent(&camera.Object());
     model->SetLocalPose(PREVIEW_POSITION, FromEuler(PREVIEW_TURN));
     model->SetLayerRecursively(Camera::PREVIEW_LAYER);

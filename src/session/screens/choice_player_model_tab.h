@@ -5,8 +5,8 @@
 
 namespace vantoro {
 
-/// One gender tab of the avatar screen: a look for the chosen tab and a button for the other. Its template names the two
-/// items `SelectedBtn` and `UnSelectedBtn`. Main thread.
+/// One gender tab of the avatar screen: a look for the chosen tab and a button for the other. Its template names the
+/// two items `SelectedBtn` and `UnSelectedBtn`. Main thread.
 class ChoicePlayerModelTab final : public ui::Widget {
 public:
     /// Listeners add up until `Destroys`.
