@@ -7,7 +7,8 @@
 #include "framework/core/app_const.h"
 #include "framework/core/settings.h"
 #include "framework/core/vantoro.h"
-#include "session/screens/screen_behaviours.h"
+#include "session/screens/avatar_screens.h"
+#include "session/screens/sign_in_screens.h"
 
 namespace vantoro {
 namespace {
@@ -23,7 +24,8 @@ void StartClient() {
     if (const auto& file = Settings::Instance().trustedCertificateFile; !file.empty()) http::TrustCertificates(file);
     RegisterBehaviours<GameLauncher>();
     RegisterFrameworkBehaviours();
-    RegisterScreenBehaviours();
+    RegisterAvatarScreens();
+    RegisterSignInScreens();
     AppConst::ChangeNetType(NetType::RELEASE, "", 0);
     scenes::Load("Launcher");
 }

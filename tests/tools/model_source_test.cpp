@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
 #include "model/build_model.h"
@@ -77,6 +78,41 @@ TEST_F(ModelSourceTest, EachCopyOfAPartRefersToItsOwnNodes) {
                                  "children": [{"name": "Point"}]})");
     const auto source = Write("main.model.json", R"({"children": [{"use": "seat.model.json", "ring": 2}]})");
     EXPECT_THAT(BuildModel(source), AllOf(HasSubstr(R"([{"node":2}])"), HasSubstr(R"([{"node":4}])")));
+}
+
+TEST_F(ModelSourceTest, AnEntryGoesIntoANodeThatThePartBrought) {
+    Write("figure.model.json", R"({"children": [{"name": "Body", "children": [{"name": "Head"}]}]})");
+    auto& figure = Build(R"({"use": "figure.model.json", "children": [
+        {"into": "Head", "shapes": [{"box": 1}], "children": [{"name": "Hat"}]},
+        {"into": "Body/Head", "colliders": [{"type": "SphereCollider"}]}
+    ]})");
+    const auto* head = figure.Find("Body/Head");
+    ASSERT_TRUE(head);
+    EXPECT_TRUE(head->GetComponent<MeshRenderer>());
+    EXPECT_TRUE(head->GetComponent<SphereCollider>());
+    EXPECT_TRUE(head->Find("Hat"));
+    EXPECT_THAT(figure.Children(), SizeIs(1)) << "nothing was added beside the body";
+    EXPECT_THAT([&] { Build(R"({"use": "figure.model.json", "children": [{"into": "Tail", "shapes": []}]})"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("into Tail: no node is named Tail")));
+}
+
+TEST_F(ModelSourceTest, DetailScalesTheSegmentsAndALightModelLeavesOutFineShapes) {
+    Write("ball.model.json",
+          R"({"shapes": [{"sphere": 1, "segments": 16}, {"box": 0.1, "at": [2, 0, 0], "fine": true}]})");
+    const auto measure = [&](const std::string& source) {
+        const auto& surface = MeshOf(&Build(source))->surfaces.at(0);
+        float reach = 0;
+        for (const auto& vertex : surface.vertices) reach = std::max(reach, vertex.position.x);
+        return std::pair(surface.indices.size() / 3, reach);
+    };
+    const auto [full, fullReach] = measure(R"({"use": "ball.model.json"})");
+    const auto [half, halfReach] = measure(R"({"use": "ball.model.json", "detail": 0.5})");
+    const auto [coarse, coarseReach] = measure(R"({"use": "ball.model.json", "detail": 0.01})");
+    EXPECT_NEAR(fullReach, 2.05f, 0.001f);
+    EXPECT_NEAR(halfReach, 1, 0.001f) << "the fine box is left out";
+    EXPECT_GT(full, 3 * half);
+    EXPECT_EQ(half, measure(R"({"shapes": [{"sphere": 1, "segments": 8}]})").first);
+    EXPECT_EQ(coarse, measure(R"({"shapes": [{"sphere": 1, "segments": 4}]})").first) << "never below four sides";
 }
 
 TEST_F(ModelSourceTest, MistakesNameTheSource) {

@@ -15,9 +15,36 @@ void ReadExtras(const Json& source, Json& extras) {
     }
 }
 
+Node ReadNode(const Json& source, const Context& outer);
+
+/// The node at or below `node` whose path from it ends in `name`, depth first.
+Node* FindNode(Node& node, std::string_view name, const std::string& path = "") {
+    if (path.ends_with(name) && (path.size() == name.size() || path[path.size() - name.size() - 1] == '/'))
+        return &node;
+    for (auto& child : node.children) {
+        if (auto* found = FindNode(child, name, path.empty() ? child.name : path + '/' + child.name)) return found;
+    }
+    return nullptr;
+}
+
+/// Adds an entry's shapes, children and components to a node that a part brought.
+void AddInto(Node& node, const Json& source, const Context& outer) {
+    AllowKeys(source, {"into", "palette", "recolor", "detail", "shapes", "children", "colliders", "behaviours"});
+    const std::string name = source["into"];
+    Node* target = nullptr;
+    for (auto& child : node.children) {
+        if (!target) target = FindNode(child, name, child.name);
+    }
+    if (!target) throw std::runtime_error("no node is named " + name);
+    const Context context = outer.With(source);
+    AddShapes(source, context, target->mesh);
+    ReadExtras(source, target->extras);
+    for (const auto& child : Entries(source, "children")) target->children.push_back(ReadNode(child, context));
+}
+
 Node ReadNode(const Json& source, const Context& outer) {
-    AllowKeys(source, {"name", "use", "palette", "recolor", "at", "turn", "scale", "orbit", "shapes", "children",
-                       "layer", "tag", "active", "colliders", "behaviours", "clips", "animator"});
+    AllowKeys(source, {"name", "use", "palette", "recolor", "detail", "at", "turn", "scale", "orbit", "shapes",
+                       "children", "layer", "tag", "active", "colliders", "behaviours", "clips", "animator"});
     const Context context = outer.With(source);
     Node node;
     if (source.contains("use")) node = ReadNodeFile(context.folder / source["use"].get<std::string>(), context);
@@ -27,6 +54,10 @@ Node ReadNode(const Json& source, const Context& outer) {
     ReadExtras(source, node.extras);
     node.clips.update(source.value("clips", Json::object()));
     for (const auto& child : Entries(source, "children")) {
+        if (child.contains("into")) {
+            Within("into " + child["into"].get<std::string>(), [&] { AddInto(node, child, context); });
+            continue;
+        }
         const auto read = [&] { return ReadNode(child, context); };
         node.children.push_back(child.contains("name") ? Within(child["name"], read) : read());
     }

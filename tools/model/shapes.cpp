@@ -1,6 +1,7 @@
 #include "model/shapes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace vantoro::model {
@@ -10,8 +11,8 @@ const std::vector<std::string_view> FORMS{"box",   "prism", "sphere", "cylinder"
                                           "torus", "disc",  "blob",   "shapes",   "use"};
 /// A group hands these down to its shapes.
 const std::vector<std::string_view> STYLE_KEYS{"color", "opacity", "unlit", "faceted", "segments"};
-const std::vector<std::string_view> OTHER_KEYS{"round",  "top",   "at",      "turn",   "scale",
-                                               "mirror", "orbit", "palette", "recolor"};
+const std::vector<std::string_view> OTHER_KEYS{"fine",  "round",  "top",   "at",      "turn",
+                                               "scale", "mirror", "orbit", "palette", "recolor"};
 
 void CheckKeys(const Json& shape) {
     auto keys = FORMS;
@@ -58,7 +59,9 @@ void Paint(Triangles& triangles, const Json& style, const Context& context) {
 }
 
 Mesh MakeShape(const Json& shape, const Json& style, const Context& context) {
-    auto triangles = MakeSolid(shape, style.value("segments", 12));
+    // Four sides keep a rounded box a box, however coarse the detail.
+    const int segments = std::max(4, static_cast<int>(std::lround(style.value("segments", 12) * context.detail)));
+    auto triangles = MakeSolid(shape, segments);
     if (triangles.empty()) throw std::runtime_error("a size or scale is zero");
     if (style.value("faceted", false)) Facet(triangles);
     Paint(triangles, style, context);
@@ -79,6 +82,7 @@ void AddGroup(const Json& group, const Json& style, const Context& context, Mesh
 
 void AddShape(const Json& shape, Json style, const Context& outer, Mesh& mesh) {
     CheckKeys(shape);
+    if (shape.value("fine", false) && outer.detail < 1) return;
     const Context context = outer.With(shape);
     for (const auto key : STYLE_KEYS) {
         if (shape.contains(key)) style[key] = shape[key];

@@ -23,6 +23,7 @@ Vec4 FromHtml(const std::string& text) {
 void AddRing(Json entry, std::vector<Json>& entries) {
     const int count = entry.value("ring", 1);
     entry.erase("ring");
+    if (count == 1) return entries.push_back(entry);
     const Vec3 orbit = ToVec3(entry.value("orbit", Json(0)));
     for (int i = 0; i < count; ++i) {
         entry["orbit"] = {orbit.x, orbit.y + 360.0 * i / count, orbit.z};
@@ -85,12 +86,16 @@ glm::mat4 Pose::Matrix() const {
 
 Context Context::With(const Json& source) const {
     Context inner = *this;
-    Json colors = source.value("palette", Json::object());
-    if (colors.is_string()) {
-        const auto file = folder / colors.get<std::string>();
-        colors = Within(file.string(), [&] { return ReadJson(file); });
+    inner.detail *= source.value("detail", 1.0f);
+    if (inner.detail <= 0) throw std::runtime_error("detail must be above zero");
+    const Json palette = source.value("palette", Json::object());
+    for (Json colors : palette.is_array() ? palette : Json::array({palette})) {
+        if (colors.is_string()) {
+            const auto file = folder / colors.get<std::string>();
+            colors = Within(file.string(), [&] { return ReadJson(file); });
+        }
+        for (const auto& [name, text] : colors.items()) inner.palette[name] = inner.Color(text);
     }
-    for (const auto& [name, text] : colors.items()) inner.palette[name] = inner.Color(text);
     const Json changes = source.value("recolor", Json::object());
     for (const auto& [name, text] : changes.items()) {
         inner.recolored.emplace(name, inner.Color(text));

@@ -59,6 +59,8 @@ struct Context {
 
     std::filesystem::path folder;
     int fileDepth = 0;
+    /// Multiplies the segments of every shape.
+    float detail = 1;
     std::map<std::string, Vec4> palette;
     std::map<std::string, Vec4> recolored;
 };

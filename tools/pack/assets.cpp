@@ -8,6 +8,7 @@
 
 #include "engine/io/files.h"
 #include "model/build_model.h"
+#include "model/portrait.h"
 
 namespace vantoro::pack {
 namespace {
@@ -30,6 +31,7 @@ std::pair<std::string, Bytes> BuildAsset(const fs::path& content, const fs::path
         return path.substr(0, path.size() - from.size()) + to;
     };
     if (path.ends_with(".model.json")) return {retyped(".model.json", ".glb"), BuildModel(file)};
+    if (path.ends_with(".portrait.json")) return {retyped(".portrait.json", ".png"), EncodePng(DrawPortrait(file))};
     if (path.ends_with(".svg")) return {retyped(".svg", ".png"), DrawAsPng(file)};
 
     static const std::set<fs::path> DATA{".glb", ".gltf", ".json", ".png", ".wav"};

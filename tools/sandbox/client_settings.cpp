@@ -20,6 +20,7 @@ std::string ClientSettings::SetSecret(const std::string& name, std::string patte
         std::random_device random;
         for (char& place : pattern) {
             if (place == 'x') place = "0123456789abcdef"[random() % 16];
+            if (place == '#') place = "0123456789"[random() % 10];
         }
         _secrets[name] = pattern;
     }

@@ -17,7 +17,7 @@ public:
 
     void Set(const std::string& name, const std::string& value) { _values[name] = value; }
     /// Sets a secret and returns it. The first run makes it up, with a random hexadecimal digit for each "x" of the
-    /// pattern, and it is kept for later ones.
+    /// pattern and a random decimal one for each "#", and it is kept for later ones.
     std::string SetSecret(const std::string& name, std::string pattern);
 
     void Write() const;

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "sandbox/web/parties.h"
 
 namespace vantoro::sandbox {
@@ -20,6 +22,7 @@ int MessageId(const std::string& name) {
 
 Sandbox::Sandbox(const Options& options)
     : _folder(options.stateDir, StateFolder::Access::Own),
+      _users(_folder),
       _game(_loop, _users, options.gamePort),
       _web(_loop, _folder, options.webPort),
       _control(_loop, _folder, std::bind_front(&Sandbox::Execute, this)) {
@@ -31,6 +34,7 @@ Sandbox::Sandbox(const Options& options)
     ServeObjectStorage(_web, settings, options.storageDir, _folder);
     ServeWebhooks(_web, settings);
     ServeStatusReports(_web, settings);
+    ServeLoginService(_web, settings, _users, fmt::format("{}:{}", HOST, _game.Port()));
     settings.Write();
 
     _loop.Start();
@@ -51,6 +55,17 @@ std::vector<WebRequest> Sandbox::Accepted(const std::string& pathPrefix) {
 
 std::string Sandbox::IssuePassport(const msg::basePlayer& profile) {
     return _loop.Call([&] { return _users.IssuePassport(_users.Add(profile)); });
+}
+
+std::string Sandbox::SentCode(const std::string& phone) {
+    return _loop.Call([&] {
+        const auto code = _users.sentCodes.find(phone);
+        return code == _users.sentCodes.end() ? std::string() : code->second;
+    });
+}
+
+void Sandbox::Befriend(const std::string& uid, const std::string& otherUid) {
+    _loop.Call([&] { _users.Befriend(KnownUser(uid), KnownUser(otherUid)); });
 }
 
 void Sandbox::SendNotice(const Notice& notice, const std::string& uid) {

@@ -49,6 +49,11 @@ public:
     /// Signs a user in without the login service, adding them when the uid is new.
     std::string IssuePassport(const msg::basePlayer& profile);
 
+    /// The SMS code last sent to a phone number of 11 digits and not yet used; empty when there is none.
+    std::string SentCode(const std::string& phone);
+    /// Makes two known users friends.
+    void Befriend(const std::string& uid, const std::string& otherUid);
+
     /// To one user, who must be online, or to all who are.
     void SendNotice(const Notice& notice, const std::string& uid = {});
     void GrantPrivilege(const std::string& uid);

@@ -1,13 +1,27 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
 #include "protocol/proto.h"
+#include "sandbox/state_folder.h"
 
 namespace vantoro::sandbox {
 
 class Connection;
+
+/// What the login service knows of a user.
+struct Account {
+    /// 11 digits; empty for a guest.
+    std::string phone;
+    /// Of the latest login: the client signs in with it on its next launch.
+    std::string token;
+    /// The user has passed the real-name check.
+    bool verified = false;
+    /// The user has made an avatar.
+    bool hasPlayer = false;
+};
 
 /// Someone the sandbox knows, connected or not.
 struct User {
@@ -17,6 +31,9 @@ struct User {
     void Send(const IMessage& message) const;
 
     msg::basePlayer profile;
+    Account account;
+    /// By uid: Unix seconds at which the friendship began.
+    std::map<std::string, std::int64_t> friends;
     bool privileged = false;
     /// Of the latest login.
     std::string passport;
@@ -24,20 +41,38 @@ struct User {
     Connection* connection = nullptr;
 };
 
-/// All users. A reference to one lasts as long as the sandbox. Loop thread only.
+/// All users. The state folder keeps their profiles, accounts and friends across runs; `Save` after a change. A
+/// reference to one lasts as long as the sandbox. Loop thread only.
 class Users {
 public:
+    explicit Users(const StateFolder& folder);
+
     /// A user who is known already stays as they are.
     User& Add(const msg::basePlayer& profile);
+    /// A user with a new uid and no avatar yet.
+    User& AddAccount(Account account);
     /// A random passport for the game server, which voids the user's earlier one.
     std::string IssuePassport(User& user);
+    /// A random login token, which voids the user's earlier one.
+    std::string IssueToken(User& user);
+    /// Both ways.
+    void Befriend(User& one, User& other);
+    void Save() const;
 
     User* Find(const std::string& uid);
     User* FindByPassport(const std::string& passport);
+    User* FindByToken(const std::string& token);
+    User* FindByPhone(const std::string& phone);
     /// By uid.
     std::map<std::string, User>& All() { return _users; }
 
+    /// By the 11 digits of a phone number: the SMS code last sent there and not yet used. Not kept across runs.
+    std::map<std::string, std::string> sentCodes;
+
 private:
+    void Load();
+
+    const StateFolder& _folder;
     std::map<std::string, User> _users;
 };
 

@@ -4,6 +4,7 @@
 
 #include "sandbox/client_settings.h"
 #include "sandbox/https_server.h"
+#include "sandbox/users.h"
 
 // The parties on the HTTPS port, a source file for each. Each adds its handlers, and its addresses and keys.
 namespace vantoro::sandbox {
@@ -14,6 +15,9 @@ void ServeObjectStorage(HttpsServer& server, ClientSettings& settings, const std
 
 /// The team chat: prints the texts that are posted with a channel's token.
 void ServeWebhooks(HttpsServer& server, ClientSettings& settings);
+
+/// The seven paths of signing in. It prints the SMS codes that it would send; `gate` is the game server's "host:port".
+void ServeLoginService(HttpsServer& server, ClientSettings& settings, Users& users, const std::string& gate);
 
 /// Prints the reports of first launches and new users.
 void ServeStatusReports(HttpsServer& server, ClientSettings& settings);

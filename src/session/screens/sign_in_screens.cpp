@@ -1,4 +1,4 @@
-#include "session/screens/screen_behaviours.h"
+#include "session/screens/sign_in_screens.h"
 
 #include "session/screens/agreement_panel.h"
 #include "session/screens/launcher_ui.h"
@@ -12,7 +12,7 @@
 
 namespace vantoro {
 
-void RegisterScreenBehaviours() {
+void RegisterSignInScreens() {
     RegisterBehaviours<AgreementPanel, LauncherUI, LoginPanel, PrivacyPanel, PwdLoginPanel, RealNameConfirmPanel,
                        RealNamePanel, UpdateVersionPanel, VerificationCodePanel>();
 }

@@ -3,6 +3,6 @@
 namespace vantoro {
 
 /// Makes the launch and sign-in screens known to templates.
-void RegisterScreenBehaviours();
+void RegisterSignInScreens();
 
 }  // namespace vantoro
