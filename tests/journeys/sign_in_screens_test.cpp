@@ -80,11 +80,13 @@ TEST_F(SignInScreensJourney, LaunchConsentAndUpdate) {
 
 TEST_F(SignInScreensJourney, TheWaysToSignIn) {
     ui.Show<LoginPanel>();
+    Advance(0.5f);  // while the sheet rises
     ASSERT_TRUE(WaitFor([&] { return user.Sees("账号密码登录"); }));
     Look("login_review");
     ui.Hide<LoginPanel>();
     server.On("/conf/ReviewConfig.json", {.body = R"({"reviewings": []})"});
     ui.Show<LoginPanel>();
+    Advance(0.5f);  // while the sheet rises
     ASSERT_TRUE(WaitFor([&] { return server.Requests().size() == 2; }));
     Look("login");
     EXPECT_FALSE(user.Sees("账号密码登录"));
@@ -138,6 +140,7 @@ TEST_F(SignInScreensJourney, TheRealNameCheck) {
     Look("real_name_prompt");
     EXPECT_TRUE(user.Sees("实名认证中"));
     user.Tap("去认证");
+    Advance(0.5f);
     Look("real_name_empty");
     Fill("nameInput", "王小明");
     Fill("idNumberInput", "110101199003070011");

@@ -40,6 +40,7 @@ protected:
 
 TEST_F(SignInOnSandbox, ANewUserSignsInByCodeAndPassesTheRealNameCheck) {
     ui.Show<LoginPanel>();
+    Advance(0.5f);                                     // while the sheet rises
     Await([&] { return user.Sees("账号密码登录"); });  // this build is under review for the desktop
     user.Tap("手机号验证码登录");
     Fill("phoneNumberInput", PHONE);
@@ -55,6 +56,8 @@ TEST_F(SignInOnSandbox, ANewUserSignsInByCodeAndPassesTheRealNameCheck) {
     EXPECT_FALSE(log.Has(code));
 
     user.Tap("去认证");
+
+    Advance(0.5f);
     Fill("nameInput", "王小明");
     Fill("idNumberInput", "11010519491231002X");
     user.Tap("提交认证");
@@ -69,6 +72,7 @@ TEST_F(SignInOnSandbox, TheReviewAccountSignsInByPassword) {
     const auto& settings = Settings::Instance();
     ASSERT_EQ(settings.reviewPhone.size(), 11);
     ui.Show<LoginPanel>();
+    Advance(0.5f);  // while the sheet rises
     Await([&] { return user.Sees("账号密码登录"); });
     user.Tap("账号密码登录");
     Fill("phoneNumberInput", settings.reviewPhone);

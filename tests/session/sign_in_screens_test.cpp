@@ -203,6 +203,7 @@ TEST_F(SignInScreensTest, ThePasswordSignInIsOfferedOnlyToABuildUnderReviewOnThi
         Engine::Use<Activity>().SetAnswer("getChannel", each.deviceChannel);
         const auto before = server.Requests().size();
         ui.Show<LoginPanel>();
+        Advance(0.5f);  // while the sheet rises
         if (each.report) {
             AwaitRequests(before + 2);  // and the report
         } else {
@@ -222,6 +223,7 @@ TEST_F(SignInScreensTest, ThePasswordSignInIsOfferedOnlyToABuildUnderReviewOnThi
 TEST_F(SignInScreensTest, TheLoginScreenLeadsToEachSignInPageAndBack) {
     server.On("/conf/ReviewConfig.json", {.body = R"({"reviewings": [{"versionCode": 111, "channel": "desktop"}]})"});
     ui.Show<LoginPanel>();
+    Advance(0.5f);  // while the sheet rises
     AwaitLog("本机渠道来源=");
     user.Tap("手机号验证码登录");
     EXPECT_FALSE(ui.GetTargetPanelIsOpen<LoginPanel>());
@@ -229,6 +231,7 @@ TEST_F(SignInScreensTest, TheLoginScreenLeadsToEachSignInPageAndBack) {
     user.Tap("returnBtn");
     EXPECT_FALSE(ui.GetTargetPanelIsOpen<VerificationCodePanel>());
     AwaitLog("本机渠道来源=", 2);
+    Advance(0.5f);
     user.Tap("账号密码登录");
     EXPECT_TRUE(user.Sees("密码登录"));
     user.Tap("returnBtn");
@@ -417,6 +420,8 @@ TEST_F(SignInScreensTest, AnUnverifiedAccountSignsInOnceTheFormIsAccepted) {
     EXPECT_THAT(logins, IsEmpty());
 
     user.Tap("去认证");
+
+    Advance(0.5f);
     const auto send = user.Find("authenticationBtn").As<ui::Button>();
     for (const auto& [name, number] : {std::pair{"  ", "110101199003070011"}, {"王小明", " "}}) {
         Fill("nameInput", name);
@@ -450,6 +455,7 @@ TEST_F(SignInScreensTest, TheRealNamePromptSaysSoBehindItAndCanSignOut) {
     ui.Show<RealNameConfirmPanel>({{"RealNameSuc", 7}});  // not an action: the form gets none
     EXPECT_TRUE(user.Sees("实名认证中"));
     user.Tap("去认证");
+    Advance(0.5f);
     user.Tap("closeBtn");
     EXPECT_FALSE(ui.GetTargetPanelIsOpen<RealNamePanel>());
     EXPECT_TRUE(user.Sees("去认证"));

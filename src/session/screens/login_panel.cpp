@@ -9,6 +9,7 @@
 #include "framework/resources/config_records.h"
 #include "framework/resources/json_record.h"
 #include "framework/ui/ui_root.h"
+#include "framework/ui/ui_tools.h"
 #include "session/account/account_manager.h"
 
 namespace vantoro {
@@ -33,6 +34,12 @@ void LoginPanel::OnInit() {
     AutoClear(localLoginAutoButton.Clicked(), _eventGroup).Add(this, &LoginPanel::OnLoginAutoFunction);
     AutoClear(pwdLoginButton.Clicked(), _eventGroup).Add(this, &LoginPanel::OnPwdLoginFunction);
     AutoClear(verificationCodeButton.Clicked(), _eventGroup).Add(this, &LoginPanel::OnverificationLogin);
+}
+
+void LoginPanel::OnShow() {
+    const auto sheet = Bind("sheet");
+    sheet.SetAnchoredPosition({0, -sheet.Size().y});
+    TweenHelper::BottomPopup(sheet, 0, false);
 }
 
 Routine LoginPanel::GetReviewConfig() {

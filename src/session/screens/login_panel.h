@@ -9,6 +9,7 @@ namespace vantoro {
 /// configuration lists for this device's channel; the guest buttons are never shown.
 class LoginPanel final : public UIBase {
     void OnInit() override;
+    void OnShow() override;
     Routine GetReviewConfig();
     void OnverificationLogin();
     void OnLoginFunction();

@@ -5,6 +5,7 @@
 #include "framework/core/vantoro.h"
 #include "framework/ui/ui_root.h"
 #include "framework/ui/ui_toast.h"
+#include "framework/ui/ui_tools.h"
 #include "session/account/account_manager.h"
 #include "session/account/login_https.h"
 #include "session/screens/real_name_confirm_panel.h"
@@ -38,6 +39,12 @@ void RealNamePanel::OnInit() {
         });
     }
     StartRoutine(SetInputFieldDefaultInfo());
+}
+
+void RealNamePanel::OnShow() {
+    const auto sheet = Bind("sheet");
+    sheet.SetAnchoredPosition({0, -sheet.Size().y});
+    TweenHelper::BottomPopup(sheet, 0, false);
 }
 
 Routine RealNamePanel::SetInputFieldDefaultInfo() {

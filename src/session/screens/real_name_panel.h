@@ -13,6 +13,7 @@ struct HttpLoginResp;
 /// Data: "RealNameSuc", the `Action` that goes on with the sign-in; it may be absent.
 class RealNamePanel final : public UIBase {
     void OnInit() override;
+    void OnShow() override;
 
     void Send();
     void VerifyIdcardResp(const HttpLoginResp& resp);
