@@ -7,7 +7,6 @@
 #include "framework/ui/ui_toast.h"
 #include "session/account/account_manager.h"
 #include "session/screens/agreement_panel.h"
-#include "session/screens/sign_in_form.h"
 
 namespace vantoro {
 
@@ -20,31 +19,22 @@ constexpr int PASSWORD_LENGTH = 4;
 }  // namespace
 
 void PwdLoginPanel::OnInit() {
-    _phoneNumberInput = Bind<ui::InputField>("phoneNumberInput");
+    _form = SignInForm(Root());
     _pwdInput = Bind<ui::InputField>("pwdInput");
-    _loginBtn = Bind<ui::Button>("loginBtn");
-    _loginImg = Bind("loginBtn/face");
-    _clearTextBtn = Bind<ui::Button>("clearTextBtn");
-    _agreementToggle = Bind<ui::Toggle>("agreementToggle");
-    _fakeAgreeBtn = Bind<ui::Button>("fakeAgreeBtn");
-    _agreementText = Bind("agreementText");
-    _serviceBtn = Bind<ui::Button>("serviceBtn");
-    _privacyBtn = Bind<ui::Button>("privacyBtn");
-    _returnBtn = Bind<ui::Button>("returnBtn");
 
     ResetUI();
     // Read inside the app: this page is for the store's reviewers.
-    _serviceBtn.OnClick(this,
-                        [this] { OpenAgreement(static_cast<int>(AgreementPanel::AgreementType::ServiceAgreement)); });
-    _privacyBtn.OnClick(this,
-                        [this] { OpenAgreement(static_cast<int>(AgreementPanel::AgreementType::PrivacyAgreement)); });
-    _returnBtn.OnClick(this, &PwdLoginPanel::Close);
-    _loginBtn.OnClick(this, &PwdLoginPanel::OnLogin);
-    _fakeAgreeBtn.OnClick(this, &PwdLoginPanel::AgreeAgreement);
-    _phoneNumberInput.Changed().Add(this, &PwdLoginPanel::OnPhoneNumberValueChange);
+    _form._serviceBtn.OnClick(
+        this, [this] { OpenAgreement(static_cast<int>(AgreementPanel::AgreementType::ServiceAgreement)); });
+    _form._privacyBtn.OnClick(
+        this, [this] { OpenAgreement(static_cast<int>(AgreementPanel::AgreementType::PrivacyAgreement)); });
+    _form._returnBtn.OnClick(this, &PwdLoginPanel::Close);
+    _form._loginBtn.OnClick(this, &PwdLoginPanel::OnLogin);
+    _form._fakeAgreeBtn.OnClick(this, &PwdLoginPanel::AgreeAgreement);
+    _form._phoneNumberInput.Changed().Add(this, &PwdLoginPanel::OnPhoneNumberValueChange);
     _pwdInput.Changed().Add(this, &PwdLoginPanel::OnCodeChange);
-    _agreementToggle.Changed().Add(this, &PwdLoginPanel::RefreshLoginBtn);
-    _clearTextBtn.OnClick(this, [this] { _phoneNumberInput.SetText(""); });
+    _form._agreementToggle.Changed().Add(this, &PwdLoginPanel::RefreshLoginBtn);
+    _form._clearTextBtn.OnClick(this, [this] { _form._phoneNumberInput.SetText(""); });
 }
 
 void PwdLoginPanel::OnHide() {
@@ -53,45 +43,44 @@ void PwdLoginPanel::OnHide() {
 }
 
 void PwdLoginPanel::ResetUI() {
-    for (const auto& button : {_serviceBtn, _privacyBtn, _returnBtn, _loginBtn, _fakeAgreeBtn, _clearTextBtn})
+    for (const auto& button : {_form._serviceBtn, _form._privacyBtn, _form._returnBtn, _form._loginBtn,
+                               _form._fakeAgreeBtn, _form._clearTextBtn})
         button.Clicked().Clear();
-    _phoneNumberInput.Changed().Clear();
+    _form._phoneNumberInput.Changed().Clear();
     _pwdInput.Changed().Clear();
-    _agreementToggle.Changed().Clear();
-    _clearTextBtn.SetActive(false);
-    _phoneNumberInput.SetText("");
+    _form._agreementToggle.Changed().Clear();
+    _form._clearTextBtn.SetActive(false);
+    _form._phoneNumberInput.SetText("");
     _pwdInput.SetText("");
 }
 
 bool PwdLoginPanel::CanLogin() const {
-    return _agreementToggle.IsOn() && text::Length(_phoneNumberInput.GetText()) == PHONE_LIMIT &&
-           text::Length(_pwdInput.GetText()) == PASSWORD_LENGTH;
+    return _form.IsComplete(_pwdInput, PASSWORD_LENGTH);
 }
 
 void PwdLoginPanel::RefreshLoginBtn() {
-    _loginFade.Kill();
-    _loginFade = sign_in_form::FadeLoginImage(_loginImg, CanLogin());
+    _form.FadeLoginImage(CanLogin());
 }
 
 void PwdLoginPanel::OnPhoneNumberValueChange() {
     RefreshLoginBtn();
-    _clearTextBtn.SetActive(!_phoneNumberInput.GetText().empty());
+    _form._clearTextBtn.SetActive(!_form._phoneNumberInput.GetText().empty());
 }
 
 void PwdLoginPanel::OnCodeChange() {
-    _loginBtn.SetInteractable(text::Length(_pwdInput.GetText()) == PASSWORD_LENGTH);
+    _form._loginBtn.SetInteractable(text::Length(_pwdInput.GetText()) == PASSWORD_LENGTH);
     RefreshLoginBtn();
 }
 
 void PwdLoginPanel::AgreeAgreement() {
-    _agreementToggle.SetOnWithoutNotice(!_agreementToggle.IsOn());
+    _form.FlipConsent();
     RefreshLoginBtn();
 }
 
 void PwdLoginPanel::OnLogin() {
-    if (!_agreementToggle.IsOn()) return sign_in_form::ShakeConsent(_agreementText);
+    if (!_form._agreementToggle.IsOn()) return _form.ShakeConsent();
     const auto& settings = Settings::Instance();
-    const auto phone = _phoneNumberInput.GetText();
+    const auto phone = _form._phoneNumberInput.GetText();
     const auto password = text::Trim(_pwdInput.GetText());
     if (settings.reviewPhone.empty() || phone != settings.reviewPhone || password != settings.reviewPassword)
         return Vantoro::Init().UIToast->Toast("账号或密码错误");

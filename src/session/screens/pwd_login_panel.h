@@ -2,6 +2,7 @@
 
 #include "engine/ui/input_field.h"
 #include "framework/ui/ui_base.h"
+#include "session/screens/sign_in_form.h"
 
 namespace vantoro {
 
@@ -9,7 +10,7 @@ namespace vantoro {
 /// through to the login service.
 class PwdLoginPanel final : public UIBase {
 public:
-    static constexpr int PHONE_LIMIT = 11;
+    static constexpr int PHONE_LIMIT = SignInForm::PHONE_LIMIT;
 
 private:
     void OnInit() override;
@@ -25,15 +26,8 @@ private:
     void OnCodeChange();
     void AgreeAgreement();
 
-    ui::InputField _phoneNumberInput, _pwdInput;
-    ui::Button _loginBtn;
-    ui::Item _loginImg;
-    ui::Button _clearTextBtn;
-    ui::Toggle _agreementToggle;
-    ui::Button _fakeAgreeBtn;
-    ui::Item _agreementText;
-    ui::Button _serviceBtn, _privacyBtn, _returnBtn;
-    Tween _loginFade;
+    SignInForm _form;
+    ui::InputField _pwdInput;
 };
 
 }  // namespace vantoro

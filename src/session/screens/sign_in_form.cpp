@@ -2,7 +2,9 @@
 
 #include <regex>
 
-namespace vantoro::sign_in_form {
+#include "engine/core/text.h"
+
+namespace vantoro {
 namespace {
 
 constexpr float FADE_SECONDS = 0.2f;
@@ -14,17 +16,39 @@ constexpr int SHAKE_PASSES = 2;
 
 }  // namespace
 
-bool IsPhoneNumber(const std::string& text) {
+SignInForm::SignInForm(const ui::Item& page)
+    : _phoneNumberInput(page.Find<ui::InputField>("phoneNumberInput")),
+      _loginBtn(page.Find<ui::Button>("loginBtn")),
+      _loginImg(page.Find("loginBtn/face")),
+      _clearTextBtn(page.Find<ui::Button>("clearTextBtn")),
+      _agreementToggle(page.Find<ui::Toggle>("agreementToggle")),
+      _fakeAgreeBtn(page.Find<ui::Button>("fakeAgreeBtn")),
+      _agreementText(page.Find("agreementText")),
+      _serviceBtn(page.Find<ui::Button>("serviceBtn")),
+      _privacyBtn(page.Find<ui::Button>("privacyBtn")),
+      _returnBtn(page.Find<ui::Button>("returnBtn")) {}
+
+bool SignInForm::IsPhoneNumber(const std::string& text) {
     static const std::regex pattern(PHONE_PATTERN);
     return std::regex_match(text, pattern);
 }
 
-Tween FadeLoginImage(const ui::Item& image, bool isComplete) {
-    return image.FadeTo(isComplete ? 1 : INCOMPLETE_ALPHA, FADE_SECONDS);
+bool SignInForm::IsComplete(const ui::InputField& second, int length) const {
+    return _agreementToggle.IsOn() && text::Length(_phoneNumberInput.GetText()) == PHONE_LIMIT &&
+           text::Length(second.GetText()) == length;
 }
 
-void ShakeConsent(const ui::Item& line) {
-    line.Shake(SHAKE_STRENGTH, SHAKE_SECONDS).SetLoops(SHAKE_PASSES, Loop::Yoyo);
+void SignInForm::FadeLoginImage(bool isComplete) {
+    _loginFade.Kill();
+    _loginFade = _loginImg.FadeTo(isComplete ? 1 : INCOMPLETE_ALPHA, FADE_SECONDS);
 }
 
-}  // namespace vantoro::sign_in_form
+void SignInForm::FlipConsent() const {
+    _agreementToggle.SetOnWithoutNotice(!_agreementToggle.IsOn());
+}
+
+void SignInForm::ShakeConsent() const {
+    _agreementText.Shake(SHAKE_STRENGTH, SHAKE_SECONDS).SetLoops(SHAKE_PASSES, Loop::Yoyo);
+}
+
+}  // namespace vantoro

@@ -5,63 +5,51 @@
 #include "framework/ui/ui_root.h"
 #include "framework/ui/ui_toast.h"
 #include "session/account/account_manager.h"
-#include "session/screens/sign_in_form.h"
 
 namespace vantoro {
 
 class LoginPanel;
 
 void VerificationCodePanel::OnInit() {
-    _phoneNumberInput = Bind<ui::InputField>("phoneNumberInput");
+    _form = SignInForm(Root());
     _verificationCodeInput = Bind<ui::InputField>("verificationCodeInput");
     _getCodeBtn = Bind<ui::Button>("getCodeBtn");
     _timeCountdownText = Bind<ui::Text>("timeCountdownText");
-    _loginBtn = Bind<ui::Button>("loginBtn");
-    _loginImg = Bind("loginBtn/face");
-    _clearTextBtn = Bind<ui::Button>("clearTextBtn");
-    _agreementToggle = Bind<ui::Toggle>("agreementToggle");
-    _fakeAgreeBtn = Bind<ui::Button>("fakeAgreeBtn");
-    _agreementText = Bind("agreementText");
-    _serviceBtn = Bind<ui::Button>("serviceBtn");
-    _privacyBtn = Bind<ui::Button>("privacyBtn");
-    _returnBtn = Bind<ui::Button>("returnBtn");
 
-    AutoClear(_serviceBtn.Clicked(), _eventGroup).Add(this, &VerificationCodePanel::OpenServiceAgreement);
-    AutoClear(_privacyBtn.Clicked(), _eventGroup).Add(this, &VerificationCodePanel::OpenPrivacyAgreement);
-    AutoClear(_fakeAgreeBtn.Clicked(), _eventGroup).Add(this, &VerificationCodePanel::AgreeAgreement);
-    AutoClear(_phoneNumberInput.Changed(), _eventGroup).Add(this, &VerificationCodePanel::RefreshAll);
-    AutoClear(_clearTextBtn.Clicked(), _eventGroup).Add(this, [this] { _phoneNumberInput.SetText(""); });
+    AutoClear(_form._serviceBtn.Clicked(), _eventGroup).Add(this, &VerificationCodePanel::OpenServiceAgreement);
+    AutoClear(_form._privacyBtn.Clicked(), _eventGroup).Add(this, &VerificationCodePanel::OpenPrivacyAgreement);
+    AutoClear(_form._fakeAgreeBtn.Clicked(), _eventGroup).Add(this, &VerificationCodePanel::AgreeAgreement);
+    AutoClear(_form._phoneNumberInput.Changed(), _eventGroup).Add(this, &VerificationCodePanel::RefreshAll);
+    AutoClear(_form._clearTextBtn.Clicked(), _eventGroup).Add(this, [this] { _form._phoneNumberInput.SetText(""); });
     AutoClear(_verificationCodeInput.Changed(), _eventGroup).Add(this, &VerificationCodePanel::RefreshAll);
-    AutoClear(_returnBtn.Clicked(), _eventGroup).Add(this, &VerificationCodePanel::ClosePanel);
+    AutoClear(_form._returnBtn.Clicked(), _eventGroup).Add(this, &VerificationCodePanel::ClosePanel);
     AutoClear(_getCodeBtn.Clicked(), _eventGroup).Add(this, &VerificationCodePanel::GetVerificationCode);
-    AutoClear(_loginBtn.Clicked(), _eventGroup).Add(this, &VerificationCodePanel::Login);
+    AutoClear(_form._loginBtn.Clicked(), _eventGroup).Add(this, &VerificationCodePanel::Login);
 
-    _phoneNumberInput.SetText(Vantoro::Init().Account->GetCachePhoneNumber());
+    _form._phoneNumberInput.SetText(Vantoro::Init().Account->GetCachePhoneNumber());
     RefreshAll();
 }
 
 void VerificationCodePanel::OnHide() {
     UIBase::OnHide();
     SetStatus(Status::IDLE);
-    _phoneNumberInput.SetText("");
+    _form._phoneNumberInput.SetText("");
     _verificationCodeInput.SetText("");
 }
 
 bool VerificationCodePanel::IsLegal() const {
-    return _agreementToggle.IsOn() && text::Length(_phoneNumberInput.GetText()) == PHONE_LIMIT &&
-           text::Length(_verificationCodeInput.GetText()) == CODE_LIMIT;
+    return _form.IsComplete(_verificationCodeInput, CODE_LIMIT);
 }
 
 void VerificationCodePanel::RefreshLoginBtn() {
-    _loginFade.Kill();
-    _loginFade = sign_in_form::FadeLoginImage(_loginImg, IsLegal());
-    _clearTextBtn.SetActive(!_phoneNumberInput.GetText().empty());
+    _form.FadeLoginImage(IsLegal());
+    _form._clearTextBtn.SetActive(!_form._phoneNumberInput.GetText().empty());
 }
 
 void VerificationCodePanel::RefreshAll() {
     RefreshLoginBtn();
     if (_currentStatus == Status::SENDING || _currentStatus == Status::WAITTING) return;
-    SetStatus(text::Length(_phoneNumberInput.GetText()) == PHONE_LIMIT ? Status::CANSEND : Status::IDLE);
+    SetStatus(text::Length(_form._phoneNumberInput.GetText()) == PHONE_LIMIT ? Status::CANSEND : Status::IDLE);
 }
 
 void VerificationCodePanel::SetStatus(Status status) {
@@ -98,10 +86,10 @@ Routine VerificationCodePanel::CountDown() {
 }
 
 void VerificationCodePanel::GetVerificationCode() {
-    const auto phone = _phoneNumberInput.GetText();
-    if (!sign_in_form::IsPhoneNumber(phone)) return Vantoro::Init().UIToast->Toast("请输入正确的手机号");
+    const auto phone = _form._phoneNumberInput.GetText();
+    if (!SignInForm::IsPhoneNumber(phone)) return Vantoro::Init().UIToast->Toast("请输入正确的手机号");
     auto& account = *Vantoro::Init().Account;
-    account.GetVerificationCode(sign_in_form::MAINLAND_PREFIX + phone,
+    account.GetVerificationCode(SignInForm::MAINLAND_PREFIX + phone,
                                 {this, &VerificationCodePanel::OnGetVerificationCode});
     SetStatus(Status::SENDING);
     account.SaveCachePhoneNumber(phone);
@@ -122,14 +110,14 @@ void VerificationCodePanel::OnGetVerificationCode(const HttpLoginResp& data) {
 void VerificationCodePanel::Login() {
     auto& toast = *Vantoro::Init().UIToast;
     if (IsLegal()) {
-        const auto phone = _phoneNumberInput.GetText();
-        if (!sign_in_form::IsPhoneNumber(phone)) return toast.Toast("请输入正确的手机号");
+        const auto phone = _form._phoneNumberInput.GetText();
+        if (!SignInForm::IsPhoneNumber(phone)) return toast.Toast("请输入正确的手机号");
         Vantoro::Init().Account->VerificationCodeLogin(
-            text::Trim(_verificationCodeInput.GetText()), sign_in_form::MAINLAND_PREFIX + phone,
+            text::Trim(_verificationCodeInput.GetText()), SignInForm::MAINLAND_PREFIX + phone,
             {this, [] { Vantoro::Init().UIRoot->Hide<VerificationCodePanel>(); }});
-    } else if (!_agreementToggle.IsOn()) {
-        sign_in_form::ShakeConsent(_agreementText);
-    } else if (text::Length(_phoneNumberInput.GetText()) != PHONE_LIMIT) {
+    } else if (!_form._agreementToggle.IsOn()) {
+        _form.ShakeConsent();
+    } else if (text::Length(_form._phoneNumberInput.GetText()) != PHONE_LIMIT) {
         toast.Toast("请输入手机号");
     } else {
         toast.Toast("请输入验证码");
@@ -137,7 +125,7 @@ void VerificationCodePanel::Login() {
 }
 
 void VerificationCodePanel::AgreeAgreement() {
-    _agreementToggle.SetOnWithoutNotice(!_agreementToggle.IsOn());
+    _form.FlipConsent();
     RefreshAll();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/routine.h"
 #include "engine/ui/input_field.h"
 #include "framework/ui/ui_base.h"
+#include "session/screens/sign_in_form.h"
 
 namespace vantoro {
 
@@ -15,7 +16,7 @@ public:
     enum class Status { IDLE = 0, CANSEND = 1, SENDING = 2, WAITTING = 3 };
 
     static constexpr int TIME_INTERVEL = 60;
-    static constexpr int PHONE_LIMIT = 11;
+    static constexpr int PHONE_LIMIT = SignInForm::PHONE_LIMIT;
     static constexpr int CODE_LIMIT = 4;
 
 private:
@@ -35,19 +36,12 @@ private:
     void OpenServiceAgreement();
     void OpenPrivacyAgreement();
 
-    ui::InputField _phoneNumberInput, _verificationCodeInput;
+    SignInForm _form;
+    ui::InputField _verificationCodeInput;
     ui::Button _getCodeBtn;
     ui::Text _timeCountdownText;
-    ui::Button _loginBtn;
-    ui::Item _loginImg;
-    ui::Button _clearTextBtn;
-    ui::Toggle _agreementToggle;
-    ui::Button _fakeAgreeBtn;
-    ui::Item _agreementText;
-    ui::Button _serviceBtn, _privacyBtn, _returnBtn;
     Status _currentStatus = Status::IDLE;
     RoutineHandle _countDown;
-    Tween _loginFade;
 };
 
 }  // namespace vantoro
