@@ -13,7 +13,8 @@ constexpr int OTHER_AVATAR = 2;
 
 }  // namespace
 
-Entity* PlayerHelper::CreatePeople(const std::string& uid, int x, int y, int z, int /*r*/) {  // the yaw is the movement's
+// The yaw belongs to the avatar's movement state, which keeps its own pose.
+Entity* PlayerHelper::CreatePeople(const std::string& uid, int x, int y, int z, int /*r*/) {
     auto& root = Vantoro::Init();
     const Vec3 position(DataMapper::MapPos2Float(x), DataMapper::MapPos2Float(z), DataMapper::MapPos2Float(y));
     const int asset = uid == root.Account->Uid() ? OWN_AVATAR : OTHER_AVATAR;
