@@ -7,6 +7,7 @@
 #include "framework/core/app_const.h"
 #include "framework/core/settings.h"
 #include "framework/core/vantoro.h"
+#include "ops/scripthost/script_ui_manager.h"
 #include "session/screens/avatar_screens.h"
 #include "session/screens/sign_in_screens.h"
 
@@ -22,7 +23,7 @@ class GameLauncher final : public Behaviour {
 
 void StartClient() {
     if (const auto& file = Settings::Instance().trustedCertificateFile; !file.empty()) http::TrustCertificates(file);
-    RegisterBehaviours<GameLauncher>();
+    RegisterBehaviours<GameLauncher, ScriptUIManager>();
     RegisterFrameworkBehaviours();
     RegisterAvatarScreens();
     RegisterSignInScreens();

@@ -1,4 +1,5 @@
 #include "framework/core/ecs/system.h"
+#include "world/systems/prop_model_behavior.h"
 
 namespace vantoro {
 namespace {
@@ -13,7 +14,7 @@ std::vector<std::unique_ptr<ISystem>> InOrder() {
 }  // namespace
 
 std::vector<std::unique_ptr<ISystem>> SystemFactory::GetSystems() {
-    return InOrder<>();
+    return InOrder<PropModelBehavior>();
 }
 
 }  // namespace vantoro

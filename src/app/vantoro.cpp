@@ -18,6 +18,8 @@
 #include "ops/diagnostics/local_log_mgr.h"
 #include "ops/diagnostics/reports.h"
 #include "ops/hotupdate/hot_patch_manager.h"
+#include "ops/scripthost/script_runtime_manager.h"
+#include "ops/scripthost/script_ui_manager.h"
 #include "session/account/account_manager.h"
 #include "session/net/heart_beat_manager.h"
 #include "session/net/net.h"
@@ -91,13 +93,16 @@ void Vantoro::OnInit() {
     AddAndInit(OP);
     AddAndInit(sceneObjectPool);
     AddAndInit(Net);
+    AddAndInit(ScriptNet);
     UIRoot = ui::Item(TemplateLoad::Instance().Load("ui/UIRoot.qml")).GetComponent<vantoro::UIRoot>();
+    ScriptUIManager = TemplateLoad::Instance().Load("ui/ScriptUIRoot.qml")->GetComponent<vantoro::ScriptUIManager>();
     Account = &AccountManager::Instance();
     GetSignedInUser = [this]() -> std::optional<SignedInUser> {
         if (Account->Uid().empty()) return std::nullopt;
         return SignedInUser{.uid = Account->Uid(), .model = Account->AccountInfo.model()};
     };
     AddAndInit(hotPatchManager);
+    AddAndInit(ScriptRuntimeManager);
     VantoLog::Debug("Vantoro 初始化结束");
     AddPermanentHandlers();
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/screen.h"
 #include "framework/resources/table_data.h"
 #include "framework/resources/template_load.h"
+#include "session/account/account_manager.h"
 #include "session/screens/choice_player_model_panel.h"
 #include "support/connected_test.h"
 
@@ -42,6 +43,13 @@ TEST_F(AvatarsJourney, ChoosingAndNamingAnAvatar) {
     user.Type("小明");
     Look("avatar_name");
     EXPECT_EQ(user.Find("playerName").As<ui::InputField>().GetText(), "小明");
+    Root().UIRoot->ResetUI();
+
+    Root().Account->AccountInfo.set_gender(1);
+    Root().Account->AccountInfo.set_model(104);
+    Root().UIRoot->Show<ChoicePlayerModelPanel>({{"SwitchPlayerModel", true}});
+    Look("avatar_switch");
+    EXPECT_TRUE(user.Sees("更换形象"));
 }
 
 TEST_F(AvatarsJourney, EveryAvatarSeenFromTheGameCameraAndCloseUp) {

@@ -7,6 +7,20 @@
 #include "pack/bundle_set.h"
 
 namespace vantoro::pack {
+namespace {
+
+/// The client's script, as text, and its symbols: the name of its source, which the client requires but does not read.
+void WriteScript(const std::filesystem::path& content, const std::filesystem::path& packaged) {
+    const auto folder = packaged / "ScriptRuntimerDll";
+    files::Remove(folder);
+    const auto source = content / "scripts/HotFixs_Project.lua";
+    const auto text = files::Read(source);
+    if (!text) return;
+    files::Replace(folder / "HotFixs_Project.dll.bytes", *text);
+    files::Replace(folder / "HotFixs_Project.pdb.bytes", "scripts/HotFixs_Project.lua\n");
+}
+
+}  // namespace
 
 void WritePackagedFolder(const std::filesystem::path& content, const std::vector<PackedBundle>& bundles,
                          const std::filesystem::path& packaged) {
@@ -25,6 +39,7 @@ void WritePackagedFolder(const std::filesystem::path& content, const std::vector
         }
     }
     files::Replace(bundleFolder / storage_layout::VERSION_LIST, BinarySerializeOpt::ToXmlText(list));
+    WriteScript(content, packaged);
 }
 
 }  // namespace vantoro::pack

@@ -32,8 +32,9 @@ public:
     const Bytes bytes;
 };
 
-/// Decodes by the path's extension: .glb and .gltf to a `Template`, .png to a `Texture`, .wav to a `Sound`,
-/// anything else to a `TextAsset`. Never to code, so the bytes may come from a download. Throws an `AssetError`.
+/// Decodes by the path's extension: .glb and .gltf to a `Template`, .png to a `Texture`, .wav to a `Sound`, .ui.json
+/// (which names a built-in QML file) to that file's `Template`, anything else to a `TextAsset`. Never to code, so the
+/// bytes may come from a download. Throws an `AssetError`.
 AssetPtr DecodeAsset(const std::string& path, Bytes bytes);
 
 }  // namespace vantoro

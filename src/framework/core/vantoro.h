@@ -18,6 +18,9 @@ class LocalLogMgr;
 class Net;
 class ObjectPoolComponent;
 class SceneObjectPool;
+class ScriptNet;
+class ScriptRuntimeManager;
+class ScriptUIManager;
 class TableData;
 class TimerMgr;
 class UIRoot;
@@ -73,6 +76,9 @@ public:
     /// The signed-in user's session; it lasts as long as the root.
     AccountManager* Account = nullptr;
     Ref<HotPatchManager> hotPatchManager;
+    Ref<vantoro::ScriptNet> ScriptNet;
+    Ref<vantoro::ScriptUIManager> ScriptUIManager;
+    Ref<vantoro::ScriptRuntimeManager> ScriptRuntimeManager;
     /// Absent outside the world's spaces.
     Ref<vantoro::EcsWorld> EcsWorld;
 

@@ -61,6 +61,20 @@ public:
         return AddHandler<Resp>(owner, std::move(handler), mid);
     }
 
+    /// The same for callers that know the class only as they run, such as scripts: `data` is any request, and the
+    /// handler is given the message as it arrived.
+    void SendMessage(IMessage& data) {
+        Stamp(data);
+        _client.Send(data);
+    }
+    UnListen ListenMessage(MessageType type, ApiHandler<IMessage> handler) {
+        return _handlers.AddHandler(type, std::move(handler), std::nullopt);
+    }
+    void SendAndListenMessage(IMessage& data, MessageType replyType, ApiHandler<IMessage> handler) {
+        _handlers.AddHandler(replyType, std::move(handler), Stamp(data));
+        _client.Send(data);
+    }
+
 private:
     template <class T, class O, class F>
     UnListen AddHandler(const O& owner, F handler, std::optional<int> mid) {

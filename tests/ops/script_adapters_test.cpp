@@ -1,0 +1,125 @@
+#include "ops/scripthost/script_adapters.h"
+
+#include <gmock/gmock.h>
+#include <lua.hpp>
+
+namespace vantoro {
+namespace {
+
+using namespace testing;
+
+/// An interpreter with the host types and these classes.
+class ScriptAdaptersTest : public Test {
+protected:
+    void Load(const std::string& source) {
+        ASSERT_EQ(domain.Compile(source, "test"), std::nullopt);
+        ASSERT_EQ(domain.Run(), std::nullopt);
+    }
+
+    /// The texts in the script's global `calls`, which the classes below add to.
+    std::vector<std::string> Calls() {
+        std::vector<std::string> calls;
+        auto* state = domain.State();
+        lua_getglobal(state, "calls");
+        for (lua_Integer i = 1; lua_rawgeti(state, -1, i) == LUA_TSTRING; ++i) {
+            calls.emplace_back(lua_tostring(state, -1));
+            lua_pop(state, 1);
+        }
+        lua_pop(state, 2);
+        return calls;
+    }
+
+    std::shared_ptr<ScriptUIBase> Panel(const std::string& name) {
+        auto panel = script::Instantiate<ScriptUIBase>(domain, name);
+        if (!panel) throw std::logic_error("no panel class " + name);
+        return panel;
+    }
+
+    ScriptDomain domain;
+
+private:
+    void SetUp() override {
+        domain.Register([](lua_State* state) {
+            script::RegisterAdapters(state);
+            script::RegisterBuffers(state);
+        });
+        Load(R"(
+            calls = {}
+            local function note(text) calls[#calls + 1] = text end
+
+            local OnlyShow = Class("T.OnlyShow", ScriptUIBase)
+            function OnlyShow:get_UITypes() return 101 end
+            function OnlyShow:OnShow() note("show") end
+
+            local CallsBase = Class("T.CallsBase", ScriptUIBase)
+            function CallsBase:OnHide()
+                note("hide")
+                ScriptUIBase.OnHide(self)
+                note("back")
+            end
+
+            local Deeper = Class("T.Deeper", CallsBase)
+            function Deeper:OnInit() note("deeper init") end
+
+            Class("T.Plain", ScriptUIBase)
+            local Wrapped = Class("T.Wrapped", ScriptUIBase)
+            function Wrapped:ToString() return "[" .. ScriptUIBase.ToString(self) .. "]" end
+            failing = true
+            local Failing = Class("T.Failing", ScriptUIBase)
+            function Failing:ToString()
+                if failing then error("no text yet") end
+                return "a text at last"
+            end
+
+            local Letters = Class("T.Letters", Stream)
+            function Letters:Read(buffer, offset, count)
+                for i = 0, count - 1 do buffer:Set(offset + i, string.byte("A") + i) end
+                return count
+            end
+            Class("T.Empty", Stream)
+            Class("T.NotAPanel")
+        )");
+    }
+};
+
+TEST_F(ScriptAdaptersTest, AHookRunsTheScriptsOverrideOrElseTheHostsDefault) {
+    const auto onlyShow = Panel("T.OnlyShow");
+    onlyShow->Init(nullptr, nullptr, {});
+    onlyShow->OnUpdate();
+    onlyShow->Hide({});
+    EXPECT_THAT(Calls(), ElementsAre("show"));
+    EXPECT_EQ(onlyShow->UITypes(), UITypes::Debug);
+
+    // A base call reaches the host's body once and comes back, through a class that inherits the override too.
+    const auto deeper = Panel("T.Deeper");
+    deeper->Init(nullptr, nullptr, {});
+    deeper->Hide({});
+    EXPECT_THAT(Calls(), ElementsAre("show", "deeper init", "hide", "back"));
+    EXPECT_EQ(deeper->UITypes(), UITypes::Panel);  // it does not say, so it gets the default
+
+    EXPECT_EQ(script::Instantiate<ScriptUIBase>(domain, "T.NotAPanel"), nullptr);
+    EXPECT_EQ(script::Instantiate<ScriptUIBase>(domain, "T.Letters"), nullptr);
+}
+
+TEST_F(ScriptAdaptersTest, TheTextFormIsTheScriptsOwnOrTheClassName) {
+    EXPECT_EQ(script::Instantiate(domain, "T.Plain")->ToString(), "T.Plain");
+    EXPECT_EQ(script::Instantiate(domain, "T.Wrapped")->ToString(), "[T.Wrapped]");
+
+    // After a conversion that fails, the next one is the script's again.
+    const auto failing = script::Instantiate(domain, "T.Failing");
+    EXPECT_THAT([&] { failing->ToString(); }, ThrowsMessage<ScriptError>(HasSubstr("no text yet")));
+    Load("failing = false");
+    EXPECT_EQ(failing->ToString(), "a text at last");
+}
+
+TEST_F(ScriptAdaptersTest, ReadingAScriptStreamFillsTheHostsBuffer) {
+    std::string buffer(6, '.');
+    const auto letters = script::Instantiate<StreamAdapter::Adapter>(domain, "T.Letters");
+    EXPECT_EQ(letters->Read(buffer.data(), 2, 3), 3);
+    EXPECT_EQ(buffer, "..ABC.");
+    EXPECT_EQ(script::Instantiate<StreamAdapter::Adapter>(domain, "T.Empty")->Read(buffer.data(), 0, 6), 0);
+    EXPECT_EQ(buffer, "..ABC.");
+}
+
+}  // namespace
+}  // namespace vantoro
