@@ -9,6 +9,7 @@
 #include "framework/core/vantoro.h"
 #include "ops/scripthost/script_ui_manager.h"
 #include "session/screens/avatar_screens.h"
+#include "world/behaviours.h"
 
 namespace vantoro {
 namespace {
@@ -25,6 +26,7 @@ void StartClient() {
     RegisterBehaviours<GameLauncher, ScriptUIManager>();
     RegisterFrameworkBehaviours();
     RegisterAvatarScreens();
+    RegisterWorldBehaviours();
     AppConst::ChangeNetType(NetType::RELEASE, "", 0);
     scenes::Load("Launcher");
 }
