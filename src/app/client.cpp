@@ -10,6 +10,7 @@
 #include "ops/scripthost/script_ui_manager.h"
 #include "session/screens/avatar_screens.h"
 #include "session/screens/sign_in_screens.h"
+#include "world/behaviours.h"
 
 namespace vantoro {
 namespace {
@@ -27,6 +28,7 @@ void StartClient() {
     RegisterFrameworkBehaviours();
     RegisterAvatarScreens();
     RegisterSignInScreens();
+    RegisterWorldBehaviours();
     AppConst::ChangeNetType(NetType::RELEASE, "", 0);
     scenes::Load("Launcher");
 }

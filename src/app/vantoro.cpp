@@ -21,6 +21,7 @@
 #include "ops/scripthost/script_runtime_manager.h"
 #include "ops/scripthost/script_ui_manager.h"
 #include "session/account/account_manager.h"
+#include "session/account/friend_manager.h"
 #include "session/net/heart_beat_manager.h"
 #include "session/net/net.h"
 
@@ -97,6 +98,7 @@ void Vantoro::OnInit() {
     UIRoot = ui::Item(TemplateLoad::Instance().Load("ui/UIRoot.qml")).GetComponent<vantoro::UIRoot>();
     ScriptUIManager = TemplateLoad::Instance().Load("ui/ScriptUIRoot.qml")->GetComponent<vantoro::ScriptUIManager>();
     Account = &AccountManager::Instance();
+    FriendManager = &vantoro::FriendManager::Instance();
     GetSignedInUser = [this]() -> std::optional<SignedInUser> {
         if (Account->Uid().empty()) return std::nullopt;
         return SignedInUser{.uid = Account->Uid(), .model = Account->AccountInfo.model()};
@@ -148,11 +150,13 @@ void Vantoro::Logout() {
     LoginHttps::ForgetExchanges();
     Net->Close(true);
     Account->Reset();
+    FriendManager->ResetFriend();
     HideTransitionMask();
 }
 
 void Vantoro::Restart() {
     HeartBeatManager::Instance().Reset();
+    FriendManager->ResetFriend();
     LoginHttps::ForgetExchanges();
     Net->Close(true);
     HideTransitionMask();

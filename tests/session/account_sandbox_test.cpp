@@ -5,6 +5,7 @@
 #include "framework/core/settings.h"
 #include "sandbox/sandbox.h"
 #include "session/account/account_manager.h"
+#include "session/account/friend_manager.h"
 #include "session/net/net.h"
 #include "support/client_test.h"
 
@@ -79,6 +80,18 @@ TEST_F(AccountOnSandbox, NewUserIsKeptAcrossRestartsAndConnectsWithThePassport) 
     EXPECT_EQ(Root().Account->AccountInfo.nickname(), "小明");
     EXPECT_EQ(Root().Account->AccountInfo.model(), 101);
     EXPECT_EQ(Root().GetSignedInUser()->uid, Root().Account->Uid());
+
+    int changed = 0;
+    Root().Account->Modify(2, std::nullopt, "你好", 100, {&scope, [&](const msg::MsgModifyBasePlayerResp& reply) {
+                                                              changed = reply.codemsg().code();
+                                                          }});
+    ASSERT_TRUE(WaitFor([&] { return changed != 0; }));
+    EXPECT_EQ(changed, 200);
+    const auto kept =
+        sandbox->Call([](sandbox::GameServer&, sandbox::Users& users) { return users.All().begin()->second.profile; });
+    EXPECT_EQ(kept.nickname(), "小明");
+    EXPECT_EQ(kept.model(), 100);
+    EXPECT_EQ(kept.bio(), "你好");
     Root().Net->Close(true);
 }
 
@@ -102,6 +115,34 @@ TEST_F(AccountOnSandbox, OnlyTheReviewAccountSignsInWithAPassword) {
     EXPECT_EQ(reply.code, 200);
     EXPECT_TRUE(reply.data.hasVerified);
     EXPECT_FALSE(reply.data.connectPassport.empty());
+}
+
+TEST_F(AccountOnSandbox, FriendsArriveAfterTheHandshakeAndPageIn) {
+    std::optional<LoginEvent> login;
+    Root().Event->Subscribe<LoginEvent>(&scope, [&](const LoginEvent& e) { login = e; });
+    const auto& settings = Settings::Instance();
+    Root().Account->PWDLogin(settings.reviewPhone, settings.reviewPassword, {});
+    ASSERT_TRUE(WaitFor([&] { return login.has_value(); }));
+    sandbox->Call([&](sandbox::GameServer&, sandbox::Users& users) {
+        auto& me = *users.FindByPhone(settings.reviewPhone);
+        for (int i = 0; i < 12; ++i) users.Befriend(me, users.AddAccount({}));
+    });
+
+    int updates = 0;
+    Root().Event->Subscribe<FriendDataUpdateEvent>(&scope, [&] { ++updates; });
+    Root().Account->Init();
+    Root().Event->Subscribe<NetReceiveSignEvent>(&scope, [&] { Root().Account->MsgConnectReq({}); });
+    Root().Net->Contect2Server(nullptr);
+    ASSERT_TRUE(WaitFor([&] { return updates == 1; }));
+    auto& friends = *Root().FriendManager;
+    EXPECT_EQ(friends.FriendsCount, 12);
+    EXPECT_EQ(friends.FriendPlayers().size(), 10);
+    friends.GetPlayersReq();
+    ASSERT_TRUE(WaitFor([&] { return !friends.GetPlayersReqReqLock; }));
+    EXPECT_EQ(friends.FriendPlayers().size(), 12);
+    friends.GetPlayersReq();
+    EXPECT_TRUE(friends.IsEnd);
+    Root().Net->Close(true);
 }
 
 TEST_F(AccountOnSandbox, StaleTokenIsRefused) {

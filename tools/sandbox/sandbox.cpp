@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "sandbox/families/account.h"
+#include "sandbox/families/friends.h"
 #include "sandbox/web/parties.h"
 
 namespace vantoro::sandbox {
@@ -27,6 +29,8 @@ Sandbox::Sandbox(const Options& options)
       _web(_loop, _folder, options.webPort),
       _control(_loop, _folder, std::bind_front(&Sandbox::Execute, this)) {
     ServeSession(_game);
+    ServeAccount(_game, _users);
+    ServeFriends(_game, _users);
 
     ClientSettings settings(_folder);
     settings.Set("dev_host", HOST);

@@ -12,6 +12,7 @@ namespace vantoro {
 class AccountManager;
 class EcsWorld;
 class EventComponent;
+class FriendManager;
 class HotPatchManager;
 class IKV;
 class LocalLogMgr;
@@ -75,6 +76,7 @@ public:
     Ref<vantoro::UIRoot> UIRoot;
     /// The signed-in user's session; it lasts as long as the root.
     AccountManager* Account = nullptr;
+    vantoro::FriendManager* FriendManager = nullptr;
     Ref<HotPatchManager> hotPatchManager;
     Ref<vantoro::ScriptNet> ScriptNet;
     Ref<vantoro::ScriptUIManager> ScriptUIManager;

@@ -1,0 +1,25 @@
+#include "world/behaviours.h"
+
+#include "engine/scene/template.h"
+#include "world/components/appear_heart_com.h"
+#include "world/components/avatar_markers.h"
+#include "world/components/chair_pos_com.h"
+#include "world/components/character_ani_com.h"
+#include "world/components/character_info_com.h"
+#include "world/components/character_model_com.h"
+#include "world/components/character_move_com.h"
+#include "world/components/interaction_info_com.h"
+#include "world/components/place_com.h"
+#include "world/components/player_collider_go_to_space.h"
+#include "world/components/prop_model_com.h"
+
+namespace vantoro {
+
+void RegisterWorldBehaviours() {
+    RegisterBehaviours<ObjectInteractionInfo, PlayerColliderGoToSpace>();
+    ComponentFactory::Register<PlayerComponent, CharacterComponent, CelebrityCom, PlayerBannedPostCom, CharacterInfoCom,
+                               CharacterModelCom, CharacterMoveCom, CharacterAniCom, PlaceCom, ChairPosCom,
+                               AppearHeartCom, InteractionInfoCom>();
+}
+
+}  // namespace vantoro

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vantoro {
+
+/// Makes the world's panels and behaviours known to templates.
+void RegisterWorldBehaviours();
+
+}  // namespace vantoro

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <queue>
+
+#include "engine/core/math.h"
+#include "framework/core/ecs/entity.h"
+
+namespace vantoro {
+
+/// An avatar's pose, and for the avatars of others the poses still to walk through. Angles are in degrees, yaw in y.
+struct CharacterMoveCom final : IComponent {
+    /// A queue that holds this many when an entry is taken first drops `JumpFrame` of them, to catch up.
+    static constexpr int MaxQueueCount = 24;
+    static constexpr int JumpFrame = 12;
+
+    /// Zeroes the pose and the direction; what is queued stays.
+    void Reset() override;
+
+    Vec3 characterPos{0};
+    Vec3 characterRot{0};
+    /// The own avatar's, of unit length or zero.
+    Vec3 moveDirection{0};
+    std::queue<float> CharacterRotQueue;
+    std::queue<Vec3> CharacterPosQueue;
+    /// Guessed on from the last ones, walked once the received poses are used up.
+    std::queue<Vec3> CompensatePosQueue;
+    /// Out of poses while its state says idle: the idle countdown runs.
+    bool PrognosisMove = false;
+    /// Where it walks and which way it turns now.
+    std::optional<Vec3> LastPos;
+    std::optional<float> LastRot;
+};
+
+}  // namespace vantoro
