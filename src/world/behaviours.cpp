@@ -12,14 +12,15 @@
 #include "world/components/place_com.h"
 #include "world/components/player_collider_go_to_space.h"
 #include "world/components/prop_model_com.h"
+#include "world/components/rotate.h"
 
 namespace vantoro {
 
 void RegisterWorldBehaviours() {
-    RegisterBehaviours<ObjectInteractionInfo, PlayerColliderGoToSpace>();
+    RegisterBehaviours<ObjectInteractionInfo, PlayerColliderGoToSpace, Rotate>();
     ComponentFactory::Register<PlayerComponent, CharacterComponent, CelebrityCom, PlayerBannedPostCom, CharacterInfoCom,
                                CharacterModelCom, CharacterMoveCom, CharacterAniCom, PlaceCom, ChairPosCom,
-                               AppearHeartCom, InteractionInfoCom>();
+                               AppearHeartCom, InteractionInfoCom, PropModelCom, TeenagerCom>();
 }
 
 }  // namespace vantoro

@@ -33,11 +33,11 @@ protected:
 TEST_F(AvatarsJourney, ChoosingAndNamingAnAvatar) {
     Root().UIRoot->Show<ChoicePlayerModelPanel>();
     Look("avatar_choice_girls");
-    EXPECT_GT(Contrast({0.5f, 0.62f}), 40) << "the figure stands in the middle of the stage";
+    EXPECT_GT(Contrast({0.5f, 0.78f}), 40) << "the figure's hair, in the middle of the stage";
     EXPECT_LT(Contrast({0.5f, 0.97f}), 1000);
     user.Tap("UnSelectedBtn");
     Look("avatar_choice_boys");
-    EXPECT_GT(Contrast({0.5f, 0.62f}), 40);
+    EXPECT_GT(Contrast({0.5f, 0.78f}), 40);
     user.Tap("confirmPlayerModel");
     user.Tap("playerName");
     user.Type("小明");

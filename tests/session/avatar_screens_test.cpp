@@ -222,7 +222,7 @@ TEST_F(AvatarScreensTest, EveryAvatarHasItsModelsStatesAndPortraits) {
                                      "Body/RightLeg/RightShin"}) {
                 EXPECT_TRUE(model->Find(node)) << node;
             }
-            EXPECT_NEAR(model->Find("Body/Head")->Position().y, 1.1f, 0.1f) << "a big head on a body about two tall";
+            EXPECT_NEAR(model->Find("Body/Head")->Position().y, 0.93f, 0.05f) << "a big head over a short body";
             auto* animator = model->GetComponent<Animator>();
             ASSERT_TRUE(animator);
             Frames();

@@ -3,6 +3,8 @@
 #include "session/account/account_manager.h"
 #include "support/client_test.h"
 #include "support/near.h"
+#include "world/components/character_move_com.h"
+#include "world/components/interaction_info_com.h"
 #include "world/components/prop_model_com.h"
 #include "world/components/rotate.h"
 #include "world/player_helper.h"
@@ -18,7 +20,7 @@ struct Position final : IComponent {
     void Reset() override {}
 };
 
-/// The sample content, whose prop table has the tent style 1, a lamp.
+/// The sample content, whose prop table has the tent style 1, a lamp, and the bench styles 3, a bench, and 4, a lamp.
 class PropsTest : public ClientTest {
 protected:
     PropsTest() : ClientTest(Content::Sample) {
@@ -76,6 +78,34 @@ TEST_F(PropsTest, APropGetsItsModelAndAReloadReplacesItOnTheNextStep) {
     EXPECT_FALSE(second) << "the entity's reset lets go of its model";
 }
 
+TEST_F(PropsTest, ABenchModelTakesTheSeatsIdChatFlagAndStyle) {
+    const auto addBench = [](const std::string& id, int style) -> std::pair<InteractionInfoCom&, PropModelCom&> {
+        auto& entity = *Root().EcsWorld->CreateEntity(2, {0, 0, 3}, id);
+        auto& seat = entity.AddComponent<InteractionInfoCom>();
+        seat.ID = id;
+        seat.InteractionThing.set_ischat(true);
+        seat.InteractionThing.mutable_normal()->set_style(static_cast<int>(InteractionStyle::Square_Chair01));
+        auto& prop = entity.AddComponent<PropModelCom>();
+        prop.propType = PropType::Bench;
+        prop.style = style;
+        return {seat, prop};
+    };
+    auto [seat, prop] = addBench("b1", 3);
+    auto [plainSeat, plainProp] = addBench("b2", 4);
+    engine->Frame(STEP);
+    ASSERT_TRUE(prop.propModelObj);
+    ASSERT_TRUE(seat.PointInfo);
+    EXPECT_EQ(seat.PointInfo.Get(), prop.propModelObj->GetComponent<ObjectInteractionInfo>());
+    const auto& data = *seat.PointInfo->objectInteractions;
+    EXPECT_EQ(data.ID, "b1");
+    EXPECT_TRUE(data.IsChat);
+    EXPECT_EQ(data.Style, InteractionStyle::Square_Chair01);
+    EXPECT_THAT(data.GrounpPoints, SizeIs(1)) << "the layout's own seats stay";
+
+    EXPECT_TRUE(plainProp.propModelObj) << "a model without seat data";
+    EXPECT_FALSE(plainSeat.PointInfo);
+}
+
 TEST_F(PropsTest, AnAvatarIsMadeAtItsWirePoseAsTheOwnOrAnotherAvatar) {
     Root().Account->AccountInfo.set_uid("me");
     auto* own = PlayerHelper::CreatePeople("me", 1500, 2500, 300, 90000);
@@ -86,6 +116,10 @@ TEST_F(PropsTest, AnAvatarIsMadeAtItsWirePoseAsTheOwnOrAnotherAvatar) {
     EXPECT_FALSE(other->HasComponent<Position>());
     EXPECT_EQ(own->NetID(), "me");
     EXPECT_THAT(own->GetSceneObject().Position(), IsNear({1.5f, 0.3f, 2.5f}));
+    const auto* move = own->GetComponent<CharacterMoveCom>();
+    ASSERT_TRUE(move);
+    EXPECT_THAT(move->characterPos, IsNear({1.5f, 0.3f, 2.5f}));
+    EXPECT_THAT(move->characterRot, IsNear({0, 90, 0}));
     EXPECT_EQ(Root().EcsWorld->GetEntityByNetID("you"), other);
 }
 

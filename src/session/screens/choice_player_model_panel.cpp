@@ -24,7 +24,7 @@ constexpr int PREVIEW_STAY_MINUTES = 5;
 const Vec3 PREVIEW_POSITION{0, -0.8f, 2};
 const Vec3 PREVIEW_TURN{8, 180, 0};
 /// Wide enough for the whole figure at the preview's distance, with room above its head.
-constexpr float PREVIEW_FIELD_OF_VIEW = 80;
+constexpr float PREVIEW_FIELD_OF_VIEW = 68;
 /// From above the viewer's left shoulder onto the model's face.
 const Vec3 PREVIEW_SUN{0.4f, -0.7f, 0.6f};
 constexpr const char* PREVIEW_STATE = "Warrior";

@@ -4,6 +4,7 @@
 #include "framework/core/vantoro.h"
 #include "framework/resources/table_data.h"
 #include "framework/resources/template_load.h"
+#include "world/components/interaction_info_com.h"
 #include "world/components/prop_model_com.h"
 
 namespace vantoro {
@@ -24,6 +25,7 @@ void PropModelBehavior::StepUpdate(const EntitySet& entities) {
         if (prop.propModelObj) TemplateLoad::Instance().UnLoad(prop.propModelObj.Get(), true);
         prop.propModelObj = CreationPropObj(prop, entity.GetSceneObject());
         prop.IsNeedReload = false;
+        if (prop.propType == PropType::Bench && prop.propModelObj) BenchTypeObjectSet(entity, *prop.propModelObj);
     }
 }
 
@@ -39,6 +41,17 @@ SceneObject* PropModelBehavior::CreationPropObj(const PropModelCom& propModelCom
     model->SetParent(&root);
     model->SetLocalPose(Vec3(0), NO_ROTATION, model->LocalScale());
     return model;
+}
+
+void PropModelBehavior::BenchTypeObjectSet(const IEntity& entity, SceneObject& obj) {
+    auto* seat = entity.GetComponent<InteractionInfoCom>();
+    auto* seatData = obj.GetComponent<ObjectInteractionInfo>();
+    if (!seat || !seatData) return;
+    seat->PointInfo = seatData;
+    auto& interactions = *seatData->objectInteractions;
+    interactions.ID = seat->ID;
+    interactions.IsChat = seat->InteractionThing.ischat();
+    interactions.Style = static_cast<InteractionStyle>(seat->InteractionThing.normal().style());
 }
 
 }  // namespace vantoro
