@@ -7,6 +7,7 @@
 #include "framework/core/app_const.h"
 #include "framework/core/settings.h"
 #include "framework/core/vantoro.h"
+#include "ops/devtools/dev_tools.h"
 #include "ops/scripthost/script_ui_manager.h"
 #include "session/screens/avatar_screens.h"
 #include "session/screens/sign_in_screens.h"
@@ -29,6 +30,7 @@ void StartClient() {
     RegisterAvatarScreens();
     RegisterSignInScreens();
     RegisterWorldBehaviours();
+    devtools::RegisterBehaviours();
     AppConst::ChangeNetType(NetType::RELEASE, "", 0);
     scenes::Load("Launcher");
 }

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/screen.h"
 #include "framework/core/settings.h"
+#include "ops/devtools/dev_tools.h"
 
 int main(int argc, char** argv) {
     using namespace vantoro;
@@ -17,7 +18,10 @@ int main(int argc, char** argv) {
     arguments
         .add_option("--data-dir", options.dataFolder, "The folder for this user's preferences, downloads and logs")
         ->required();
+    bool developer = false;
+    arguments.add_flag("--dev", developer, "Show the developers' console, with the way to their panel");
     CLI11_PARSE(arguments, argc, argv);
+    devtools::Enable(developer);
 
     try {
         if (!settingsFile.empty()) Settings::Instance().Load(settingsFile);

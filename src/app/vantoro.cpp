@@ -15,6 +15,7 @@
 #include "framework/resources/template_load.h"
 #include "framework/ui/ui_root.h"
 #include "framework/ui/ui_toast.h"
+#include "ops/devtools/dev_tools.h"
 #include "ops/diagnostics/local_log_mgr.h"
 #include "ops/diagnostics/reports.h"
 #include "ops/hotupdate/hot_patch_manager.h"
@@ -105,6 +106,7 @@ void Vantoro::OnInit() {
     };
     AddAndInit(hotPatchManager);
     AddAndInit(ScriptRuntimeManager);
+    if (devtools::IsEnabled()) devtools::Install();
     VantoLog::Debug("Vantoro 初始化结束");
     AddPermanentHandlers();
 }

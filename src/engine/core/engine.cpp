@@ -1,5 +1,6 @@
 #include "engine/core/engine.h"
 
+#include <QtGlobal>
 #include <algorithm>
 
 #include "engine/core/console.h"
@@ -46,6 +47,10 @@ Engine::~Engine() {
 Engine& Engine::Current() {
     if (!current) throw std::logic_error("there is no engine");
     return *current;
+}
+
+std::string Engine::Version() {
+    return std::string("Qt ") + qVersion();
 }
 
 void Engine::Post(Action work) {

@@ -60,6 +60,9 @@ public:
         return *instance;
     }
 
+    /// The name and version of what draws and lays out, for the developer console.
+    static std::string Version();
+
     /// Runs `work` on the main thread early in the next frame. Any thread.
     static void Post(Action work);
 

@@ -1,5 +1,7 @@
 #include "engine/ui/screen.h"
 
+#include <QScreen>
+
 #include "engine/io/asset.h"
 #include "engine/ui/internal/display.h"
 
@@ -17,6 +19,20 @@ float PixelsPerUnit() {
 void Resize(Vec2 pixels) {
     auto& display = Engine::Use<Display>();
     display.Window().resize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+}
+
+float DotsPerInch() {
+    const auto* display = Engine::Use<Display>().Window().screen();
+    return display ? static_cast<float>(display->physicalDotsPerInch()) : 96;
+}
+
+bool IsFullScreen() {
+    return Engine::Use<Display>().Window().windowStates().testFlag(Qt::WindowFullScreen);
+}
+
+void SetFullScreen(bool fullScreen) {
+    auto& window = Engine::Use<Display>().Window();
+    window.setWindowStates(fullScreen ? Qt::WindowFullScreen : Qt::WindowNoState);
 }
 
 void SaveScreenshot(const std::filesystem::path& file) {

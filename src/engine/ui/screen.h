@@ -16,6 +16,11 @@ inline const Vec2 DESIGN_SIZE{1125, 2436};
 Vec2 Size();
 float PixelsPerUnit();
 void Resize(Vec2 pixels);
+/// Of the display the window is on; 96 without a display.
+float DotsPerInch();
+bool IsFullScreen();
+/// Without a display it is only noted.
+void SetFullScreen(bool fullScreen);
 /// Draws now and writes a PNG file. Without a display the 3-D scene is left out.
 void SaveScreenshot(const std::filesystem::path& file);
 

@@ -185,6 +185,14 @@ void ScriptDomain::InvokeStatic(const std::string& typeName, const std::string& 
     Call(0, 0);
 }
 
+void ScriptDomain::CollectGarbage() {
+    lua_gc(_state, LUA_GCCOLLECT);
+}
+
+int ScriptDomain::MemoryInUse() const {
+    return lua_gc(_state, LUA_GCCOUNT);
+}
+
 void ScriptDomain::Call(int arguments, int results) {
     const int function = lua_gettop(_state) - arguments;
     lua_pushcfunction(_state, Traceback);

@@ -53,6 +53,11 @@ public:
     /// is missing. Throws a `ScriptError` when the function fails.
     void InvokeStatic(const std::string& typeName, const std::string& method);
 
+    /// Frees what script code no longer reaches, now.
+    void CollectGarbage();
+    /// In kilobytes.
+    int MemoryInUse() const;
+
     /// Calls what the stack holds below its `arguments`, and leaves `results` values in its place. On failure it pops
     /// them all and throws a `ScriptError` with the traceback.
     void Call(int arguments, int results);

@@ -1,0 +1,61 @@
+import QtQuick
+import Engine
+import Kit
+
+// The developers' panel. Its buttons stand two to a row. It lies under the dialogs, which its buttons open.
+Panel {
+    type: "DebugPanel"
+
+    Dimmer { objectName: "outside" }
+    Sheet {
+        id: sheet
+
+        readonly property real half: (width - 2 * Theme.margin - Theme.gap) / 2
+
+        Item {
+            width: parent.width
+            height: Theme.buttonHeight
+
+            Label {
+                objectName: "versionText"
+                anchors { left: parent.left; right: versionBtn.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+                font.pixelSize: Theme.title
+                font.bold: true
+            }
+            SecondaryButton { id: versionBtn; objectName: "versionBtn"; anchors.right: parent.right; text: "展开/收起" }
+        }
+        Column {
+            objectName: "panel"
+            width: parent.width
+            spacing: Theme.gap
+
+            Label { text: "切换环境后重启"; color: Theme.secondary; font.pixelSize: Theme.caption }
+            Grid {
+                columns: 4
+                spacing: Theme.gap
+                SecondaryButton { objectName: "releaseNetBtn"; width: (sheet.half * 2 - 2 * Theme.gap) / 4; text: "线上" }
+                SecondaryButton { objectName: "betaNetBtn"; width: (sheet.half * 2 - 2 * Theme.gap) / 4; text: "内网" }
+                SecondaryButton { objectName: "testNetBtn"; width: (sheet.half * 2 - 2 * Theme.gap) / 4; text: "测试" }
+                SecondaryButton { objectName: "debugNetBtn"; width: (sheet.half * 2 - 2 * Theme.gap) / 4; text: "调试" }
+            }
+            Row {
+                spacing: Theme.gap
+                Field { objectName: "IPInputField"; width: sheet.half * 1.3; placeholder: "地址" }
+                Field { objectName: "ProtInputField"; width: sheet.half * 0.7 - Theme.gap / 2; placeholder: "端口"; inputMethodHints: Qt.ImhDigitsOnly }
+            }
+            PrimaryButton { objectName: "DirectBtn"; width: parent.width; text: "直连这台服务器" }
+            Grid {
+                columns: 2
+                spacing: Theme.gap
+                SecondaryButton { objectName: "logBtn"; width: sheet.half; text: "日志窗口" }
+                SecondaryButton { objectName: "PermissionBtn"; width: sheet.half; text: "申请权限" }
+                SecondaryButton { objectName: "ClipboardBtn"; width: sheet.half; text: "看看剪贴板" }
+                SecondaryButton { objectName: "UploadLogBtn"; width: sheet.half; text: "上传日志" }
+                SecondaryButton { objectName: "JpushBtn"; width: sheet.half; fontSize: Theme.caption }
+                SecondaryButton { objectName: "UidBtn"; width: sheet.half; fontSize: Theme.caption; text: "Uid=" }
+            }
+            Label { objectName: "tvFpsInfo"; width: parent.width; color: Theme.secondary; horizontalAlignment: Text.AlignHCenter }
+        }
+        QuietButton { objectName: "close"; width: parent.width; text: "关闭" }
+    }
+}
