@@ -294,6 +294,21 @@ TEST_F(PresenceTest, HeadCountsOfIslandsAndSpaces) {
     EXPECT_EQ(details("102-09-09"), -UNKNOWN_SPACE.code);
 }
 
+TEST_F(PresenceTest, FriendsAreWhereTheyStand) {
+    GameClient ann = SignIn("ann"), bob = SignIn("bob");
+    sandbox.Befriend("ann", "bob");
+    const auto whereIsBob = [&] {
+        const auto location = ann.Ask<msg::MsgGetMyFriendsResp>(msg::MsgGetMyFriendsReq()).friendlist(0).location();
+        return location.online() ? location.sceneid() + " " + location.spd().spacename() : "offline";
+    };
+    EXPECT_EQ(whereIsBob(), "201-01-bob 小屋");  // online, and in no space yet
+    EnterAndReady(bob, SQUARE);
+    EXPECT_EQ(whereIsBob(), "102-02-02 秋日广场");
+    bob.socket.EndWriting();
+    ASSERT_TRUE(bob.Ends());
+    EXPECT_EQ(whereIsBob(), "offline");
+}
+
 TEST_F(PresenceTest, MapFeedShowsTheSpaceWhileOpen) {
     GameClient ann = InSpace("ann", SQUARE);
     msg::MsgOpenMapReq open;

@@ -32,7 +32,7 @@ Sandbox::Sandbox(const Options& options)
       _control(_loop, _folder, std::bind_front(&Sandbox::Execute, this)) {
     ServeSession(_game);
     ServeAccount(_game, _users);
-    ServeFriends(_game, _users);
+    ServeFriends(_game, _users, _presence);
     ServeConfiguration(_game);
     ServeSpaces(_game, _presence);
     ServePositions(_game, _presence);
