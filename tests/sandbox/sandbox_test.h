@@ -84,6 +84,7 @@ protected:
         GameClient client(sandbox.GamePort());
         EXPECT_EQ(client.Ask<msg::MsgConnectResp>(Signed<msg::MsgConnectReq>(Passport(uid))).codemsg().code(), 200);
         client.Next<msg::MsgServerPush>();
+        if (DynamicConfig().ByteSizeLong() > 0) client.Next<msg::MsgDynamicConfigPush>();
         return client;
     }
 

@@ -73,6 +73,9 @@ int Main(int argc, char** argv) {
     app.add_option("--game-port", options.gamePort, "A free one by default")->check(CLI::Range(0, 65535));
     app.add_option("--web-port", options.webPort, "A free one by default")->check(CLI::Range(0, 65535));
     app.add_option("--storage-dir", options.storageDir, "The tree to publish; by default the one of this build");
+    app.add_option("--residents", options.residents, "How many simulated users walk the square")
+        ->check(CLI::Range(0, 1000))
+        ->capture_default_str();
     app.fallthrough()->require_subcommand(0, 1);
     Arguments arguments;
     AddCommands(app, arguments);

@@ -26,11 +26,18 @@ Sandbox::Sandbox(const Options& options)
     : _folder(options.stateDir, StateFolder::Access::Own),
       _users(_folder),
       _game(_loop, _users, options.gamePort),
+      _presence(_users),
+      _residents(_loop, _presence, options.residents),
       _web(_loop, _folder, options.webPort),
       _control(_loop, _folder, std::bind_front(&Sandbox::Execute, this)) {
     ServeSession(_game);
     ServeAccount(_game, _users);
-    ServeFriends(_game, _users);
+    ServeFriends(_game, _users, _presence);
+    ServeConfiguration(_game);
+    ServeSpaces(_game, _presence);
+    ServePositions(_game, _presence);
+    ServeMap(_game, _presence);
+    _residents.Start();
 
     ClientSettings settings(_folder);
     settings.Set("dev_host", HOST);
@@ -85,6 +92,12 @@ void Sandbox::GrantPrivilege(const std::string& uid) {
 
 void Sandbox::Drop(const std::string& uid) {
     _loop.Call([&] { _game.Drop(uid.empty() ? nullptr : &OnlineUser(uid)); });
+}
+
+void Sandbox::WalkResidents(int steps) {
+    _loop.Call([&] {
+        for (int step = 0; step < steps; ++step) _residents.Walk();
+    });
 }
 
 void Sandbox::Execute(const nlohmann::json& command) {

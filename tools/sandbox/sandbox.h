@@ -6,6 +6,8 @@
 
 #include "sandbox/client_settings.h"
 #include "sandbox/control_socket.h"
+#include "sandbox/families/presence.h"
+#include "sandbox/families/residents.h"
 #include "sandbox/families/session.h"
 #include "sandbox/game_server.h"
 #include "sandbox/https_server.h"
@@ -22,6 +24,8 @@ struct Options {
     /// 0 takes a free one.
     int gamePort = 0;
     int webPort = 0;
+    /// Simulated users who walk the square.
+    int residents = 6;
 };
 
 /// Stands in for the parties that the client talks to, from its construction to its destruction. Its operations may be
@@ -64,6 +68,8 @@ public:
     }
     /// Ends the connection of one user, who must be online, or all connections.
     void Drop(const std::string& uid = {});
+    /// Walks the residents on by that many steps at once, besides their own steps every `Residents::STEP`.
+    void WalkResidents(int steps);
 
     /// Runs `work(GameServer&, Users&)` on the sandbox's thread, the only place where they may be touched, and returns
     /// its result.
@@ -81,6 +87,8 @@ private:
     Loop _loop;
     Users _users;
     GameServer _game;
+    Presence _presence;
+    Residents _residents;
     HttpsServer _web;
     ControlSocket _control;
 };

@@ -1,0 +1,406 @@
+#include <fstream>
+
+#include <google/protobuf/util/json_util.h>
+
+#include "sandbox/sandbox_test.h"
+
+namespace vantoro::sandbox {
+namespace {
+
+/// The residents walk the spring square; these tests meet in the autumn one unless they look at residents.
+constexpr char SQUARE[] = "102-02-02";
+constexpr char COFFEE_SHOP[] = "102-03-03";
+
+template <class Req>
+Req Asking(const std::string& forward, int mid = 0) {
+    Req request;
+    request.mutable_req()->set_mid(mid);
+    request.set_forward(forward);
+    return request;
+}
+
+msg::easyPos Sample(float x, float z, float yaw) {
+    msg::easyPos sample;
+    sample.set_posx(static_cast<int>(x * 1000));
+    sample.set_posy(static_cast<int>(z * 1000));
+    sample.set_rotation(static_cast<int>(yaw * 1000));
+    return sample;
+}
+
+msg::simpleSyncBlock Block(int kind, int key, int value) {
+    msg::simpleSyncBlock block;
+    block.set_ssbtype(kind);
+    block.set_key(key);
+    block.set_value(value);
+    return block;
+}
+
+std::vector<std::string> UidsOf(const std::vector<msg::playerDSV>& players) {
+    std::vector<std::string> uids;
+    for (const auto& player : players) uids.push_back(player.base().uid());
+    return uids;
+}
+
+class PresenceTest : public SandboxTest {
+protected:
+    /// All that the sandbox had sent before it answers a harmless request.
+    static std::vector<std::unique_ptr<IMessage>> Drain(GameClient& client) {
+        client.socket.Write(*EncodeFrame(msg::MsgChangeBGReq()));
+        std::vector<std::unique_ptr<IMessage>> messages;
+        for (auto message = client.NextOfAnyClass(); !dynamic_cast<msg::MsgChangeBGResp*>(message.get());
+             message = client.NextOfAnyClass()) {
+            messages.push_back(std::move(message));
+        }
+        return messages;
+    }
+
+    template <class T>
+    static std::vector<T> DrainOf(GameClient& client) {
+        std::vector<T> wanted;
+        for (const auto& message : Drain(client)) {
+            const auto* push = dynamic_cast<const T*>(message.get());
+            if (!push) throw std::runtime_error("got " + message->GetTypeName() + " in place of " + T().GetTypeName());
+            wanted.push_back(*push);
+        }
+        return wanted;
+    }
+
+    /// The players of the lists that follow the ready reply.
+    static std::vector<msg::playerDSV> EnterAndReady(GameClient& client, const std::string& space) {
+        const auto entered = client.Ask<msg::MsgEnterScenceResp>(Asking<msg::MsgEnterScenceReq>(space));
+        EXPECT_EQ(entered.codemsg().code(), 200);
+        EXPECT_EQ(client.Ask<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq()).codemsg().code(), 200);
+        // Residents may walk meanwhile.
+        std::vector<msg::playerDSV> players;
+        for (const auto& message : Drain(client)) {
+            const auto* push = dynamic_cast<const msg::MsgScenePush*>(message.get());
+            if (!push) continue;
+            EXPECT_EQ(push->kind(), 1);
+            players.insert(players.end(), push->playerlist().begin(), push->playerlist().end());
+        }
+        return players;
+    }
+
+    GameClient InSpace(const std::string& uid, const std::string& space) {
+        GameClient client = SignIn(uid);
+        EnterAndReady(client, space);
+        return client;
+    }
+
+    static int Move(GameClient& client, std::initializer_list<msg::easyPos> samples,
+                    const std::string& forgedUid = {}) {
+        msg::MsgPosReq request;
+        request.mutable_req()->set_uid(forgedUid);
+        for (auto sample : samples) {
+            sample.set_uid(forgedUid);
+            *request.add_allpos() = sample;
+        }
+        return client.Ask<msg::MsgPosResp>(request).codemsg().code();
+    }
+
+    static int Report(GameClient& client, msg::simpleSyncBlock block) {
+        msg::MsgStatusReq request;
+        *request.mutable_ssb() = std::move(block);
+        return client.Ask<msg::MsgStatusResp>(request).codemsg().code();
+    }
+};
+
+TEST_F(PresenceTest, ConfigurationComesFirstThenTheFourStepsAndThePlayerList) {
+    msg::MsgDynamicConfigPush expected;
+    if (std::ifstream file(VANTORO_SOURCE_DIR "/tools/sandbox/world/dynamic_config.json"); file) {
+        const std::string text(std::istreambuf_iterator(file), {});
+        ASSERT_TRUE(google::protobuf::util::JsonStringToMessage(text, &expected).ok());
+    }
+    GameClient ann(sandbox.GamePort());
+    ann.Ask<msg::MsgConnectResp>(Signed<msg::MsgConnectReq>(Passport("ann")));
+    ann.Next<msg::MsgServerPush>();
+    if (expected.ByteSizeLong() > 0)
+        EXPECT_EQ(ann.Next<msg::MsgDynamicConfigPush>().ShortDebugString(), expected.ShortDebugString());
+
+    // The first entry, from the login, goes straight to the enter step.
+    const auto entered = ann.Ask<msg::MsgEnterScenceResp>(Asking<msg::MsgEnterScenceReq>("201-01-ann", 3));
+    EXPECT_EQ(entered.codemsg().ShortDebugString(), "Code: 200 mid: 3");
+    EXPECT_EQ(entered.forward(), "201-01-ann");
+    const auto ready = ann.Ask<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq());
+    EXPECT_EQ(ready.sceneindex(), "201-01-ann");
+    EXPECT_EQ(ready.scenename(), "我的小屋");
+    const auto home = ann.Next<msg::MsgScenePush>();
+    EXPECT_EQ(home.kind(), 1);
+    ASSERT_EQ(home.playerlist_size(), 1);
+    EXPECT_EQ(home.playerlist(0).ShortDebugString(),
+              R"(base { uid: "ann" } posX: 7500 posY: 4000 rotation: 180000 sceneStatus: 1 tag { })");
+
+    // The server decides where the user goes: the leave reply names the space to enter.
+    EXPECT_EQ(ann.Ask<msg::MsgWantEnterResp>(Asking<msg::MsgWantEnterReq>("102-02-02", 4)).codemsg().mid(), 4);
+    const auto left = ann.Ask<msg::MsgLeaveScenceResp>(Asking<msg::MsgLeaveScenceReq>("102-02-01", 5));
+    EXPECT_EQ(left.codemsg().ShortDebugString(), "Code: 200 mid: 5");
+    EXPECT_EQ(left.forward(), SQUARE);
+    EXPECT_EQ(ann.Ask<msg::MsgEnterScenceResp>(Asking<msg::MsgEnterScenceReq>(left.forward())).forward(), SQUARE);
+    EXPECT_EQ(ann.Ask<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq()).scenename(), "秋日广场");
+    const auto square = DrainOf<msg::MsgScenePush>(ann);
+    ASSERT_EQ(square.size(), 1);
+    ASSERT_EQ(square[0].playerlist_size(), 1);
+    EXPECT_EQ(square[0].playerlist(0).base().uid(), "ann");
+}
+
+TEST_F(PresenceTest, NamesOfSpaces) {
+    GameClient ann = SignIn("ann");
+    Passport("bob");
+    const std::pair<const char*, const char*> cases[] = {
+        {"201-01-bob", "小屋"}, {"101-02-02", "春日广场"}, {"101-03-01", "咖啡馆"}};
+    for (const auto& [space, name] : cases) {
+        ASSERT_EQ(ann.Ask<msg::MsgEnterScenceResp>(Asking<msg::MsgEnterScenceReq>(space)).codemsg().code(), 200);
+        EXPECT_EQ(ann.Ask<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq()).scenename(), name) << space;
+        Drain(ann);
+    }
+}
+
+TEST_F(PresenceTest, RefusalsAnswerWithTheirSerialAndChangeNothing) {
+    GameClient ann = SignIn("ann");
+    EXPECT_EQ(ann.Ask<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq()).codemsg().code(), NOT_IN_A_SPACE.code);
+    EXPECT_EQ(Move(ann, {Sample(1, 1, 0)}), NOT_IN_A_SPACE.code);
+    EXPECT_EQ(Report(ann, Block(2, 1, 1)), NOT_IN_A_SPACE.code);
+
+    int mid = 10;
+    for (const char* nowhere :
+         {"", "102", "102-02", "102-02-", "-02-02", "999-02-02", "102-05-02", "201-01-nobody", "102-04-no-such-tent"}) {
+        SCOPED_TRACE(nowhere);
+        const auto wanted = ann.Ask<msg::MsgWantEnterResp>(Asking<msg::MsgWantEnterReq>(nowhere, ++mid));
+        EXPECT_EQ(wanted.codemsg().code(), UNKNOWN_SPACE.code);
+        EXPECT_EQ(wanted.codemsg().codemsg(), UNKNOWN_SPACE.text);
+        EXPECT_EQ(wanted.codemsg().mid(), mid);
+        EXPECT_EQ(ann.Ask<msg::MsgLeaveScenceResp>(Asking<msg::MsgLeaveScenceReq>(nowhere)).codemsg().code(),
+                  UNKNOWN_SPACE.code);
+        // The client tries the space that a failed enter reply names.
+        const auto entered = ann.Ask<msg::MsgEnterScenceResp>(Asking<msg::MsgEnterScenceReq>(nowhere));
+        EXPECT_EQ(entered.codemsg().code(), UNKNOWN_SPACE.code);
+        EXPECT_EQ(entered.forward(), "201-01-ann");
+    }
+
+    EnterAndReady(ann, SQUARE);
+    EXPECT_EQ(Report(ann, Block(1, 3, 1)), NOT_ALLOWED.code);  // the busy state is the server's to set
+    GameClient bob = InSpace("bob", SQUARE);
+    EXPECT_EQ(DrainOf<msg::MsgScenePush>(ann).size(), 1);
+    EXPECT_EQ(ann.Ask<msg::MsgLeaveScenceResp>(Asking<msg::MsgLeaveScenceReq>("102-02-02x")).codemsg().code(), 200);
+    EXPECT_EQ(DrainOf<msg::MsgScenePush>(bob).size(), 1);  // a leave takes the user out even before the enter
+}
+
+TEST_F(PresenceTest, MovesAndStatesReachTheOthersInTheSpaceUnderTheSendersUid) {
+    GameClient ann = InSpace("ann", SQUARE), bob = InSpace("bob", SQUARE), cid = InSpace("cid", COFFEE_SHOP);
+    Drain(ann);
+
+    EXPECT_EQ(Move(ann, {Sample(3, 4, 90), Sample(3.08f, 4, 90)}, "bob"), 200);
+    const auto moved = bob.Next<msg::MsgPosPush>();
+    EXPECT_EQ(
+        moved.ShortDebugString(),
+        R"(uid: "ann" allpos { posX: 3000 posY: 4000 rotation: 90000 } allpos { posX: 3080 posY: 4000 rotation: 90000 })");
+
+    msg::simpleSyncBlock forged = Block(2, 1, 2);
+    forged.set_originid("bob");
+    forged.set_targetid("bench-1");
+    EXPECT_EQ(Report(ann, forged), 200);
+    EXPECT_EQ(bob.Next<msg::MsgStatusPush>().ShortDebugString(),
+              R"(uid: "ann" ssb { ssbtype: 2 key: 1 value: 2 originId: "ann" targetId: "bench-1" })");
+
+    // Nothing for the sender itself, nor for another space.
+    EXPECT_THAT(Drain(ann), IsEmpty());
+    EXPECT_THAT(Drain(cid), IsEmpty());
+    EXPECT_EQ(Move(ann, {}), 200);
+    EXPECT_THAT(Drain(bob), IsEmpty());
+}
+
+TEST_F(PresenceTest, NewcomerGetsTheKeptStateAndOnlyOnceReady) {
+    GameClient ann = InSpace("ann", SQUARE);
+    GameClient bob = SignIn("bob");
+    ASSERT_EQ(bob.Ask<msg::MsgEnterScenceResp>(Asking<msg::MsgEnterScenceReq>(SQUARE)).codemsg().code(), 200);
+
+    Move(ann, {Sample(8, 9, 0), Sample(10, 20, 45)});
+    Report(ann, Block(2, 1, 1));
+    Report(ann, Block(3, 1, 1));
+    Report(ann, Block(2, 1, 2));  // replaces the walking block where it stood
+    EXPECT_THAT(Drain(bob), IsEmpty());
+
+    EXPECT_EQ(bob.Ask<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq()).codemsg().code(), 200);
+    std::vector<msg::playerDSV> players;
+    for (const auto& push : DrainOf<msg::MsgScenePush>(bob)) {
+        players.insert(players.end(), push.playerlist().begin(), push.playerlist().end());
+    }
+    ASSERT_THAT(UidsOf(players), ElementsAre("ann", "bob"));
+    EXPECT_EQ(players[0].ShortDebugString(),
+              "base { uid: \"ann\" } posX: 10000 posY: 20000 rotation: 45000 sceneStatus: 1 actionStatus: 2 tag { } "
+              "ssblist { ssbtype: 2 key: 1 value: 2 originId: \"ann\" } ssblist { ssbtype: 3 key: 1 value: 1 originId: "
+              "\"ann\" }");
+    EXPECT_FALSE(players[1].posx() == 27000 && players[1].posy() == 6500);  // newcomers stand apart
+
+    const auto announced = DrainOf<msg::MsgScenePush>(ann);
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_EQ(announced[0].kind(), 1);
+    EXPECT_EQ(announced[0].playerlist(0).ShortDebugString(), players[1].ShortDebugString());
+}
+
+TEST_F(PresenceTest, LeavingMovingOnAndDroppingOutAreAnnounced) {
+    GameClient ann = InSpace("ann", SQUARE), bob = InSpace("bob", SQUARE);
+    Drain(ann);
+    const auto leaves = [](GameClient& client) {
+        const auto pushes = DrainOf<msg::MsgScenePush>(client);
+        EXPECT_EQ(pushes.size(), 1);
+        return pushes.empty() ? std::string() : pushes[0].ShortDebugString();
+    };
+
+    ann.Ask<msg::MsgLeaveScenceResp>(Asking<msg::MsgLeaveScenceReq>(COFFEE_SHOP));
+    EXPECT_EQ(leaves(bob), R"(playerList { base { uid: "ann" } } kind: 3)");
+    EnterAndReady(ann, SQUARE);
+    Drain(bob);
+
+    // The first entry after signing in again skips the leave step.
+    GameClient again = SignIn("ann");
+    EXPECT_EQ(leaves(bob), R"(playerList { base { uid: "ann" } } kind: 3)");
+    EnterAndReady(again, SQUARE);
+    Drain(bob);
+    ASSERT_EQ(again.Ask<msg::MsgEnterScenceResp>(Asking<msg::MsgEnterScenceReq>(COFFEE_SHOP)).codemsg().code(), 200);
+    EXPECT_EQ(leaves(bob), R"(playerList { base { uid: "ann" } } kind: 3)");
+    EnterAndReady(again, SQUARE);
+    Drain(bob);
+
+    bob.socket.EndWriting();
+    ASSERT_TRUE(bob.Ends());
+    EXPECT_EQ(leaves(again), R"(playerList { base { uid: "bob" } } kind: 3)");
+}
+
+TEST_F(PresenceTest, HeadCountsOfIslandsAndSpaces) {
+    GameClient ann = InSpace("ann", SQUARE), bob = InSpace("bob", COFFEE_SHOP);
+    GameClient cid = SignIn("cid");
+    // When the configuration has that tent.
+    const bool inTent =
+        cid.Ask<msg::MsgEnterScenceResp>(Asking<msg::MsgEnterScenceReq>("101-04-101-tent-1")).codemsg().code() == 200;
+
+    msg::MsgIslandOnlineNumReq islands;
+    for (const char* island : {"101", "102", "999"}) islands.add_island(island);
+    const auto counts = ann.Ask<msg::MsgIslandOnlineNumResp>(islands).onlinenum();
+    EXPECT_EQ(counts.at("102"), 2);
+    EXPECT_EQ(counts.at("101"), 6 + (inTent ? 1 : 0));  // the residents, and whoever is in a tent
+    EXPECT_EQ(counts.at("999"), 0);
+
+    const auto details = [&](const char* space) {
+        msg::MsgSceneDetailsReq request;
+        request.set_sceneid(space);
+        const auto reply = ann.Ask<msg::MsgSceneDetailsResp>(request);
+        return reply.codemsg().code() == 200 ? reply.scenecount() : -reply.codemsg().code();
+    };
+    EXPECT_EQ(details(COFFEE_SHOP), 1);
+    EXPECT_EQ(details("102-03-07"), 1);  // the coffee shop of the colmar, however spelled
+    EXPECT_EQ(details("101-02-02"), 6);
+    EXPECT_EQ(details("101-03-03"), 0);
+    EXPECT_EQ(details("102-09-09"), -UNKNOWN_SPACE.code);
+}
+
+TEST_F(PresenceTest, FriendsAreWhereTheyStand) {
+    GameClient ann = SignIn("ann"), bob = SignIn("bob");
+    sandbox.Befriend("ann", "bob");
+    const auto whereIsBob = [&] {
+        const auto location = ann.Ask<msg::MsgGetMyFriendsResp>(msg::MsgGetMyFriendsReq()).friendlist(0).location();
+        return location.online() ? location.sceneid() + " " + location.spd().spacename() : "offline";
+    };
+    EXPECT_EQ(whereIsBob(), "201-01-bob 小屋");  // online, and in no space yet
+    EnterAndReady(bob, SQUARE);
+    EXPECT_EQ(whereIsBob(), "102-02-02 秋日广场");
+    bob.socket.EndWriting();
+    ASSERT_TRUE(bob.Ends());
+    EXPECT_EQ(whereIsBob(), "offline");
+}
+
+TEST_F(PresenceTest, MapFeedShowsTheSpaceWhileOpen) {
+    GameClient ann = InSpace("ann", SQUARE);
+    msg::MsgOpenMapReq open;
+    open.set_open(true);
+    const auto opened = ann.Ask<msg::MsgOpenMapResp>(open);
+    EXPECT_EQ(opened.ShortDebugString(),
+              R"(codemsg { Code: 200 } open: true all { uid: "ann" posX: 27000 posY: 6500 rotation: 180000 })");
+
+    GameClient bob = InSpace("bob", SQUARE);
+    Move(bob, {Sample(5, 6, 0)});
+    bob.Ask<msg::MsgLeaveScenceResp>(Asking<msg::MsgLeaveScenceReq>(COFFEE_SHOP));
+    std::vector<std::string> feed;
+    for (const auto& message : Drain(ann)) {
+        if (const auto* push = dynamic_cast<const msg::MsgOpenMapPush*>(message.get())) {
+            feed.push_back(fmt::format("{} {} {}", push->single().uid(), push->single().posx(), push->single().posy()));
+        }
+    }
+    ASSERT_EQ(feed.size(), 3);
+    EXPECT_THAT(feed[0], StartsWith("bob "));
+    EXPECT_EQ(feed[1], "bob 5000 6000");
+    EXPECT_EQ(feed[2], "bob -1 -1");
+
+    open.set_open(false);
+    EXPECT_EQ(ann.Ask<msg::MsgOpenMapResp>(open).ShortDebugString(), "codemsg { Code: 200 }");
+    EnterAndReady(bob, SQUARE);
+    Move(bob, {Sample(5, 6, 0)});
+    for (const auto& message : Drain(ann)) EXPECT_FALSE(dynamic_cast<const msg::MsgOpenMapPush*>(message.get()));
+}
+
+TEST_F(PresenceTest, ResidentsWalkTheSquareAndStopNowAndThen) {
+    GameClient ann = SignIn("ann");
+    const auto players = EnterAndReady(ann, Residents::SQUARE);
+    ASSERT_EQ(players.size(), 7);
+    std::map<std::string, glm::vec2> start;
+    for (const auto& player : players) {
+        if (player.base().uid() == "ann") continue;
+        EXPECT_THAT(player.base().nickname(), Not(IsEmpty()));
+        EXPECT_THAT(player.base().model(), AllOf(Ge(100), Le(105)));
+        EXPECT_EQ(player.actionstatus(), 1);
+        start[player.base().uid()] = {player.posx() / 1000.0f, player.posy() / 1000.0f};
+    }
+
+    sandbox.WalkResidents(60);  // twelve seconds
+    std::map<std::string, glm::vec2> last;
+    std::map<std::string, float> walked;
+    std::set<int> states;
+    for (const auto& message : Drain(ann)) {
+        if (const auto* status = dynamic_cast<const msg::MsgStatusPush*>(message.get())) {
+            states.insert(status->ssb().value());
+            continue;
+        }
+        const auto& push = dynamic_cast<const msg::MsgPosPush&>(*message);
+        ASSERT_TRUE(start.contains(push.uid()));
+        EXPECT_LE(push.allpos_size(), Residents::SAMPLES_PER_STEP);
+        for (const auto& sample : push.allpos()) {
+            const glm::vec2 at(sample.posx() / 1000.0f, sample.posy() / 1000.0f);
+            if (last.contains(push.uid())) {
+                EXPECT_LE(glm::distance(at, last[push.uid()]), 0.082f) << push.uid();
+                walked[push.uid()] += glm::distance(at, last[push.uid()]);
+            }
+            EXPECT_TRUE(at.x > 1 && at.x < 47 && at.y > 1 && at.y < 69) << push.uid();
+            last[push.uid()] = at;
+        }
+    }
+    EXPECT_THAT(states, ElementsAre(0, 1));
+    for (const auto& [uid, _] : start) EXPECT_GT(walked[uid], 20) << uid;
+}
+
+TEST_F(PresenceTest, HundredsOfResidentsStayCheap) {
+    const auto secondsPerResident = [&](int residents) {
+        Sandbox crowd({.stateDir = folder / std::to_string(residents), .residents = residents});
+        GameClient client(crowd.GamePort());
+        msg::basePlayer profile;
+        profile.set_uid("ann");
+        client.Ask<msg::MsgConnectResp>(Signed<msg::MsgConnectReq>(crowd.IssuePassport(profile)));
+        client.Next<msg::MsgServerPush>();
+        if (DynamicConfig().ByteSizeLong() > 0) client.Next<msg::MsgDynamicConfigPush>();
+        EXPECT_EQ(EnterAndReady(client, Residents::SQUARE).size(), residents + 1);
+
+        double best = 1e9;
+        for (int round = 0; round < 5; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            crowd.WalkResidents(5);
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            Drain(client);
+        }
+        return best / residents;
+    };
+    const double few = secondsPerResident(100), many = secondsPerResident(1000);
+    EXPECT_LT(many / few, 2.0);
+    EXPECT_LT(many * 1000 / 5, Residents::STEP.count() / 1000.0);  // a step takes less time than it stands for
+}
+
+}  // namespace
+}  // namespace vantoro::sandbox

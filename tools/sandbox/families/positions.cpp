@@ -1,0 +1,32 @@
+#include "sandbox/families/presence.h"
+
+namespace vantoro::sandbox {
+namespace {
+
+/// Kinds of state block that a client may report; the online state is the server's own.
+constexpr int ANIMATION_BLOCK = 2, EFFECT_BLOCK = 3;
+
+Presence::Occupant& Shown(Presence& presence, const User& user) {
+    Presence::Occupant* occupant = presence.FindOccupant(user.Uid());
+    if (!occupant || !occupant->isShown) throw NOT_IN_A_SPACE;
+    return *occupant;
+}
+
+}  // namespace
+
+void ServePositions(GameServer& server, Presence& presence) {
+    // Everyone in the space is in view, and arrivals and departures go out as player lists, so the reply lists nobody.
+    server.Handle<msg::MsgPosReq, msg::MsgPosResp>(
+        [&](User& user, const auto& request, auto&) { presence.Move(Shown(presence, user), request.allpos()); });
+
+    server.Handle<msg::MsgStatusReq, msg::MsgStatusResp>([&](User& user, const auto& request, auto&) {
+        Presence::Occupant& occupant = Shown(presence, user);
+        const int kind = request.ssb().ssbtype();
+        if (kind != ANIMATION_BLOCK && kind != EFFECT_BLOCK) throw NOT_ALLOWED;
+        msg::simpleSyncBlock block = request.ssb();
+        block.set_originid(user.Uid());
+        presence.Change(occupant, block);
+    });
+}
+
+}  // namespace vantoro::sandbox

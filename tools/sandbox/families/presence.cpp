@@ -1,0 +1,274 @@
+#include "sandbox/families/presence.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace vantoro::sandbox {
+namespace {
+
+constexpr char HOME_COLMAR[] = "201";
+constexpr std::string_view HOME = "01", SQUARE = "02", COFFEE_SHOP = "03", TENT = "04";
+
+struct Square {
+    std::string_view colmar;
+    std::string_view name;
+    /// In world units; newcomers face the camera.
+    float spawnX, spawnZ;
+};
+
+constexpr std::array SQUARES{Square{"101", "春日广场", 24, 17}, Square{"102", "秋日广场", 27, 6.5f}};
+
+struct Spawn {
+    float x, z;
+};
+
+/// Where the scenes of the other kinds of space have their spawn points.
+constexpr Spawn HOME_SPAWN{7.5f, 4}, COFFEE_SHOP_SPAWN{20, 3}, TENT_SPAWN{6, 2};
+constexpr int SPAWN_YAW = 180'000;
+/// Newcomers stand around the spawn point, so that they are not drawn inside each other.
+constexpr float SPAWN_SPREAD = 0.8f;
+constexpr int SPAWN_PLACES = 7;
+/// Within a frame of the largest size, with room for the tag and length of each entry.
+constexpr std::size_t MOST_LIST_BYTES = 60'000;
+
+const Square* FindSquare(std::string_view colmar) {
+    const auto* square = std::ranges::find(SQUARES, colmar, &Square::colmar);
+    return square == SQUARES.end() ? nullptr : square;
+}
+
+bool IsTent(std::string_view colmar, std::string_view id) {
+    for (const auto& config : DynamicConfig().aboutbuild()) {
+        if (!config.senceid().starts_with(std::string(colmar) + "-")) continue;
+        for (const auto& building : config.buildinglist()) {
+            if (building.normal().entity() == 4 && building.normal().id() == id) return true;
+        }
+    }
+    return false;
+}
+
+Spawn SpawnOf(const Place& place) {
+    if (place.town == HOME) return HOME_SPAWN;
+    if (place.town == COFFEE_SHOP) return COFFEE_SHOP_SPAWN;
+    if (place.town == TENT) return TENT_SPAWN;
+    const Square& square = *FindSquare(place.colmar);
+    return {square.spawnX, square.spawnZ};
+}
+
+int Thousandths(float value) {
+    return static_cast<int>(value * 1000);
+}
+
+/// Several pushes when the list would not fit into one frame.
+void SendPlayers(const User& to, const std::vector<const msg::playerDSV*>& players, int kind) {
+    msg::MsgScenePush push;
+    push.set_kind(kind);
+    std::size_t bytes = 0;
+    for (const auto* player : players) {
+        const std::size_t size = player->ByteSizeLong() + 8;
+        if (bytes + size > MOST_LIST_BYTES && push.playerlist_size() > 0) {
+            to.Send(push);
+            push.clear_playerlist();
+            bytes = 0;
+        }
+        *push.add_playerlist() = *player;
+        bytes += size;
+    }
+    if (push.playerlist_size() > 0) to.Send(push);
+}
+
+}  // namespace
+
+Presence::Presence(Users& users) : _users(users) {}
+
+std::optional<Place> Presence::FindPlace(std::string_view id) {
+    const auto first = id.find('-');
+    const auto second = first == id.npos ? id.npos : id.find('-', first + 1);
+    if (second == id.npos || first == 0 || second == first + 1 || second + 1 == id.size()) return std::nullopt;
+    Place place{std::string(id.substr(0, first)), std::string(id.substr(first + 1, second - first - 1)),
+                std::string(id.substr(second + 1))};
+
+    if (place.town == HOME) return _users.Find(place.space) ? std::optional(HomeOf(place.space)) : std::nullopt;
+    if (!FindSquare(place.colmar)) return std::nullopt;
+    if (place.town == SQUARE || place.town == COFFEE_SHOP) {
+        place.space = place.town;
+        return place;
+    }
+    if (place.town == TENT && IsTent(place.colmar, place.space)) return place;
+    return std::nullopt;
+}
+
+Place Presence::HomeOf(const std::string& uid) {
+    return {HOME_COLMAR, std::string(HOME), uid};
+}
+
+std::string Presence::NameOf(const Place& place, const std::string& viewerUid) {
+    if (place.town == HOME) {
+        if (place.space == viewerUid) return "我的小屋";
+        const User* owner = _users.Find(place.space);
+        return owner && !owner->profile.nickname().empty() ? owner->profile.nickname() + "的小屋" : "小屋";
+    }
+    if (place.town == COFFEE_SHOP) return "咖啡馆";
+    if (place.town == TENT) return "帐篷";
+    return std::string(FindSquare(place.colmar)->name);
+}
+
+Presence::Occupant& Presence::Enter(const msg::basePlayer& profile, const User* user, const Place& place) {
+    Leave(profile.uid());
+    Occupant& occupant = _occupants[profile.uid()];
+    occupant.user = user;
+    occupant.place = place;
+    occupant.spaceId = place.Id();
+    Space& space = _spaces[occupant.spaceId];
+    space.present[profile.uid()] = &occupant;
+
+    msg::playerDSV& state = occupant.state;
+    *state.mutable_base() = profile;
+    const Spawn spawn = SpawnOf(place);
+    const int at = space.arrivals++ % SPAWN_PLACES;
+    const float angle = static_cast<float>(at) * 2 * std::numbers::pi_v<float> / (SPAWN_PLACES - 1);
+    const float spread = at == 0 ? 0 : SPAWN_SPREAD;
+    state.set_posx(Thousandths(spawn.x + spread * std::sin(angle)));
+    state.set_posy(Thousandths(spawn.z + spread * std::cos(angle)));
+    state.set_rotation(SPAWN_YAW);
+    state.set_scenestatus(1);
+    state.mutable_tag()->set_star(profile.isstar());
+    return occupant;
+}
+
+void Presence::Show(Occupant& occupant) {
+    if (occupant.isShown) return;
+    Space& space = _spaces.at(occupant.spaceId);
+    occupant.isShown = true;
+    if (occupant.user) space.listeners.insert(&occupant);
+
+    std::vector<const msg::playerDSV*> everyone;
+    for (const auto& [_, present] : space.present) {
+        if (present->isShown) everyone.push_back(&present->state);
+    }
+    if (occupant.user) SendPlayers(*occupant.user, everyone, 1);
+    // Kind 1: the others would all report their positions at once after kinds 2 and 5, which a crowd cannot afford.
+    msg::MsgScenePush push;
+    push.set_kind(1);
+    *push.add_playerlist() = occupant.state;
+    SendToOthers(space, occupant, push);
+    SendToMapWatchers(space, occupant, occupant.state.posx(), occupant.state.posy());
+}
+
+void Presence::Leave(const std::string& uid) {
+    const auto found = _occupants.find(uid);
+    if (found == _occupants.end()) return;
+    Occupant& occupant = found->second;
+    const auto place = _spaces.find(occupant.spaceId);
+    Space& space = place->second;
+    space.present.erase(uid);
+    space.listeners.erase(&occupant);
+    space.mapWatchers.erase(&occupant);
+    if (occupant.isShown) {
+        msg::MsgScenePush push;
+        push.set_kind(3);
+        push.add_playerlist()->mutable_base()->set_uid(uid);
+        SendToOthers(space, occupant, push);
+        SendToMapWatchers(space, occupant, -1, -1);
+    }
+    if (space.present.empty()) _spaces.erase(place);
+    _occupants.erase(found);
+}
+
+void Presence::Move(Occupant& occupant, const google::protobuf::RepeatedPtrField<msg::easyPos>& samples) {
+    if (samples.empty()) return;
+    const msg::easyPos& last = *samples.rbegin();
+    occupant.state.set_posx(last.posx());
+    occupant.state.set_posy(last.posy());
+    occupant.state.set_posz(last.posz());
+    occupant.state.set_rotation(last.rotation());
+
+    if (!occupant.isShown) return;
+    msg::MsgPosPush push;
+    push.set_uid(occupant.Uid());
+    *push.mutable_allpos() = samples;
+    for (auto& sample : *push.mutable_allpos()) sample.clear_uid();
+    const Space& space = _spaces.at(occupant.spaceId);
+    SendToOthers(space, occupant, push);
+    SendToMapWatchers(space, occupant, last.posx(), last.posy());
+}
+
+void Presence::Change(Occupant& occupant, const msg::simpleSyncBlock& block) {
+    auto& blocks = *occupant.state.mutable_ssblist();
+    const auto same = std::ranges::find_if(blocks, [&](const msg::simpleSyncBlock& kept) {
+        return kept.ssbtype() == block.ssbtype() && kept.key() == block.key();
+    });
+    if (same == blocks.end()) {
+        *blocks.Add() = block;
+    } else {
+        *same = block;
+    }
+    if (block.ssbtype() == 2 && block.key() == 1) occupant.state.set_actionstatus(block.value());
+
+    if (!occupant.isShown) return;
+    msg::MsgStatusPush push;
+    push.set_uid(occupant.Uid());
+    *push.mutable_ssb() = block;
+    SendToOthers(_spaces.at(occupant.spaceId), occupant, push);
+}
+
+void Presence::WatchMap(Occupant& occupant, bool watch) {
+    occupant.watchesMap = watch;
+    Space& space = _spaces.at(occupant.spaceId);
+    if (watch) {
+        space.mapWatchers.insert(&occupant);
+    } else {
+        space.mapWatchers.erase(&occupant);
+    }
+}
+
+Presence::Occupant* Presence::FindOccupant(const std::string& uid) {
+    const auto found = _occupants.find(uid);
+    return found == _occupants.end() ? nullptr : &found->second;
+}
+
+std::vector<msg::easyPos> Presence::MapOf(const std::string& spaceId) const {
+    std::vector<msg::easyPos> positions;
+    const auto space = _spaces.find(spaceId);
+    if (space == _spaces.end()) return positions;
+    for (const auto& [uid, occupant] : space->second.present) {
+        if (!occupant->isShown) continue;
+        msg::easyPos& position = positions.emplace_back();
+        position.set_uid(uid);
+        position.set_posx(occupant->state.posx());
+        position.set_posy(occupant->state.posy());
+        position.set_posz(occupant->state.posz());
+        position.set_rotation(occupant->state.rotation());
+    }
+    return positions;
+}
+
+int Presence::CountIn(const std::string& spaceId) const {
+    const auto space = _spaces.find(spaceId);
+    return space == _spaces.end() ? 0 : static_cast<int>(space->second.present.size());
+}
+
+int Presence::CountOnIsland(const std::string& colmar) const {
+    int count = 0;
+    for (const auto& [id, space] : _spaces) {
+        if (id.starts_with(colmar + "-")) count += static_cast<int>(space.present.size());
+    }
+    return count;
+}
+
+void Presence::SendToOthers(const Space& space, const Occupant& about, const IMessage& message) const {
+    for (const Occupant* listener : space.listeners) {
+        if (listener != &about) listener->user->Send(message);
+    }
+}
+
+void Presence::SendToMapWatchers(const Space& space, const Occupant& about, int posX, int posY) const {
+    if (space.mapWatchers.empty()) return;
+    msg::MsgOpenMapPush push;
+    push.mutable_single()->set_uid(about.Uid());
+    push.mutable_single()->set_posx(posX);
+    push.mutable_single()->set_posy(posY);
+    for (const Occupant* watcher : space.mapWatchers) watcher->user->Send(push);
+}
+
+}  // namespace vantoro::sandbox

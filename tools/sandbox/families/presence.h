@@ -1,0 +1,112 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "sandbox/game_server.h"
+#include "sandbox/users.h"
+
+namespace vantoro::sandbox {
+
+inline const Status UNKNOWN_SPACE{4554, "这里去不了哦"};
+inline const Status NOT_IN_A_SPACE{4555, "还没有进入这里"};
+inline const Status NOT_ALLOWED{4403, "你还不能这样做哦"};
+
+/// A space that can be entered. Its id is "colmar-town-space"; a tent's space id may hold "-" itself.
+struct Place {
+    std::string colmar;
+    std::string town;
+    std::string space;
+
+    std::string Id() const { return colmar + "-" + town + "-" + space; }
+};
+
+/// Who is in which space, where they stand and what they are doing, users and residents alike. It tells everyone who
+/// is shown in a space of those who come, move, change and go there. Loop thread only.
+///
+///     Presence::Occupant& ann = presence.Enter(user.profile, &user, *presence.FindPlace("101-02-02"));
+///     presence.Show(ann);  // after the ready step: ann gets the player list, the others get ann
+class Presence {
+public:
+    struct Occupant {
+        /// The profile, the latest position and the state blocks, as newcomers get them.
+        msg::playerDSV state;
+        /// Null for a resident.
+        const User* user = nullptr;
+        Place place;
+        std::string spaceId;
+        /// Has been announced to the others in the space, which happens once it is ready.
+        bool isShown = false;
+        bool watchesMap = false;
+
+        const std::string& Uid() const { return state.base().uid(); }
+    };
+
+    explicit Presence(Users& users);
+    Presence(const Presence&) = delete;
+
+    /// The space that an id names, spelled as the server spells it: the space ids of squares and coffee shops are
+    /// fixed, and every home is in the same colmar. Nothing when there is no such space.
+    std::optional<Place> FindPlace(std::string_view id);
+    static Place HomeOf(const std::string& uid);
+    /// As the user with that uid sees it.
+    std::string NameOf(const Place& place, const std::string& viewerUid);
+
+    /// Leaves any other space first. The occupant stands at the space's spawn point until it moves.
+    Occupant& Enter(const msg::basePlayer& profile, const User* user, const Place& place);
+    /// Sends the newcomer everyone shown in its space, itself included, and announces it to them.
+    void Show(Occupant& occupant);
+    /// Tells the others, if they were told of its coming. Nothing for a uid that is in no space.
+    void Leave(const std::string& uid);
+    /// Keeps the last sample and passes all of them on.
+    void Move(Occupant& occupant, const google::protobuf::RepeatedPtrField<msg::easyPos>& samples);
+    /// Replaces the block of the same kind and key, or adds it, and passes it on.
+    void Change(Occupant& occupant, const msg::simpleSyncBlock& block);
+    /// Starts or stops the feed of map positions for the occupant's space.
+    void WatchMap(Occupant& occupant, bool watch);
+
+    Occupant* FindOccupant(const std::string& uid);
+    /// Everyone shown in the space, with their uids.
+    std::vector<msg::easyPos> MapOf(const std::string& spaceId) const;
+    /// Of those who have entered the space.
+    int CountIn(const std::string& spaceId) const;
+    /// In every space of the colmar.
+    int CountOnIsland(const std::string& colmar) const;
+
+private:
+    struct Space {
+        std::map<std::string, Occupant*> present;
+        /// Shown users, who are told of the others.
+        std::set<Occupant*> listeners;
+        std::set<Occupant*> mapWatchers;
+        int arrivals = 0;
+    };
+
+    void SendToOthers(const Space& space, const Occupant& about, const IMessage& message) const;
+    void SendToMapWatchers(const Space& space, const Occupant& about, int posX, int posY) const;
+
+    Users& _users;
+    /// By uid.
+    std::unordered_map<std::string, Occupant> _occupants;
+    /// By space id; a space is dropped once it is empty.
+    std::map<std::string, Space> _spaces;
+};
+
+/// Want-enter, leave, enter and ready: the four steps of a change of space.
+void ServeSpaces(GameServer& server, Presence& presence);
+/// Position samples and state blocks, passed on to the others in the space.
+void ServePositions(GameServer& server, Presence& presence);
+/// The map's position feed and the head counts of islands and spaces.
+void ServeMap(GameServer& server, Presence& presence);
+/// Pushes the tents, benches and other props of every space after each handshake, before the first enter reply, when
+/// there are any.
+void ServeConfiguration(GameServer& server);
+/// What the configuration push carries.
+const msg::MsgDynamicConfigPush& DynamicConfig();
+
+}  // namespace vantoro::sandbox
