@@ -272,7 +272,7 @@ TEST_F(PresenceTest, HeadCountsOfIslandsAndSpaces) {
     GameClient cid = SignIn("cid");
     // When the configuration has that tent.
     const bool inTent =
-        cid.Ask<msg::MsgEnterScenceResp>(Asking<msg::MsgEnterScenceReq>("101-04-101-tent-1")).codemsg().code() == 200;
+        cid.Ask<msg::MsgEnterScenceResp>(Asking<msg::MsgEnterScenceReq>("101-04-1011")).codemsg().code() == 200;
 
     msg::MsgIslandOnlineNumReq islands;
     for (const char* island : {"101", "102", "999"}) islands.add_island(island);

@@ -162,15 +162,16 @@ TEST_F(AccountTest, RefusalsReachTheCallerAtOnce) {
     server.On(LoginHttps::LOGINBYSMS, {.body = R"({"code":4002,"message":"验证码错误"})"});
     server.On(LoginHttps::LOGINBYPWD, {.body = LoginReply("h:7000", " \t")});
     bool closed = false;
-    Account().VerificationCodeLogin("1234", "+8613800000000", {&scope, [&] { closed = true; }});
+    Account().VerificationCodeLogin("c0dE", "+8613800000000", {&scope, [&] { closed = true; }});
     AwaitEvents(1);
-    Account().PWDLogin("13800000000", "9876", {&scope, [&] { closed = true; }});
+    Account().PWDLogin("13800000000", "pa55", {&scope, [&] { closed = true; }});
     AwaitEvents(2);
     EXPECT_THAT(events, ElementsAre("fail 1 4002", "fail 4 200"));
     EXPECT_THAT(Toasts(), ElementsAre("验证码错误", "Token为空 登录失败"));
     EXPECT_FALSE(closed);
     EXPECT_FALSE(Account().HasToken());
     EXPECT_EQ(server.Requests().size(), 2);
+    EXPECT_FALSE(log.Has("c0dE") || log.Has("pa55"));
 }
 
 TEST_F(AccountTest, TokenLoginWithoutATokenSendsNothing) {

@@ -23,8 +23,8 @@ struct Spawn {
     float x, z;
 };
 
-/// Where the scenes of the other kinds of space have their spawn points.
-constexpr Spawn HOME_SPAWN{7.5f, 4}, COFFEE_SHOP_SPAWN{20, 3}, TENT_SPAWN{6, 2};
+/// The spawn points of the scenes of the other kinds of space.
+constexpr Spawn HOME_SPAWN{7.5f, 4}, COFFEE_SHOP_SPAWN{30, 5}, TENT_SPAWN{6, 3};
 constexpr int SPAWN_YAW = 180'000;
 /// Newcomers stand around the spawn point, so that they are not drawn inside each other.
 constexpr float SPAWN_SPREAD = 0.8f;

@@ -17,7 +17,7 @@ inline const Status UNKNOWN_SPACE{4554, "这里去不了哦"};
 inline const Status NOT_IN_A_SPACE{4555, "还没有进入这里"};
 inline const Status NOT_ALLOWED{4403, "你还不能这样做哦"};
 
-/// A space that can be entered. Its id is "colmar-town-space"; a tent's space id may hold "-" itself.
+/// A space that can be entered. Its id is "colmar-town-space", the space being all that follows the second "-".
 struct Place {
     std::string colmar;
     std::string town;
