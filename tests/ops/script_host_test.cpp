@@ -263,5 +263,30 @@ TEST_F(ScriptPanelsTest, APanelWithoutATemplateOrAClassLeavesNothingBehind) {
     EXPECT_FALSE(Manager().GetTargetPanelIsOpen("Failing"));
 }
 
+TEST_F(ScriptPanelsTest, AScriptMovesSceneObjectsByValueAndReachesItsScreensObject) {
+    RunScript(R"(
+        local planet = SceneObject.Find("Planet")
+        local place = Vector3(1, 2, 3)
+        planet:SetPosition(place)
+        place.x = 99  -- a copy was given
+        planet:SetRotation(Quaternion(0, 90, 0))
+        local at = planet:Position()
+        note(string.format("%s %.0f %.0f %.0f %.0f", planet:Name(), at.x, at.y, at.z, planet:EulerAngles().y))
+        note(tostring(planet:Item()) .. " " .. tostring(SceneObject.Find("nothing of that name")))
+    )");
+    EXPECT_THAT(Take(), ElementsAre("Planet 1 2 3 90", "nil nil"));
+    const auto& planet = *SceneObject::FindInScene("Planet");
+    EXPECT_EQ(planet.Position(), Vec3(1, 2, 3));
+    EXPECT_NEAR(planet.Forward().x, 1, 1e-5f);
+
+    RunScript(R"(
+        local Own = panel("Own", UITypes.Panel)
+        function Own:OnInit() self.SceneObject:Item():Find("title"):SetText("从脚本来") end
+    )");
+    Manager().LoadPanel("Own", SCREEN);
+    Frames();
+    EXPECT_TRUE(user.Sees("从脚本来"));
+}
+
 }  // namespace
 }  // namespace vantoro

@@ -10,6 +10,9 @@
 /// Small tools for the host's side of the interpreter. Main thread.
 namespace vantoro::lua {
 
+/// In the registry: the function that calling a class runs to make an instance.
+inline constexpr char MAKE_INSTANCE[] = "vantoro.new";
+
 /// A host function for script code. A C++ exception must not reach the interpreter, which would lose its message,
 /// so it becomes a script error here, after the handler's own objects are gone.
 template <int (*Function)(lua_State*)>

@@ -96,6 +96,8 @@ void ScriptUIBaseAdapter::Adapter::OnBound() {
     lua_setfield(state, -2, "CurPanelData");
     script::PushItem(state, Rect);
     lua_setfield(state, -2, "Rect");
+    script::PushObject(state, SceneObject.Get());
+    lua_setfield(state, -2, "SceneObject");
     lua_pop(state, 1);
 }
 

@@ -16,12 +16,14 @@ namespace vantoro::script {
 namespace {
 
 constexpr char ITEM[] = "vantoro.Item";
+constexpr char OBJECT[] = "vantoro.SceneObject";
 constexpr char WAIT[] = "vantoro.Wait";
 constexpr char RELEASE[] = "vantoro.Release";
 constexpr char ROUTINES[] = "vantoro.Routines";
 constexpr char ROOT[] = "vantoro.root";
 
 using ItemBox = lua::Boxed<ui::Item>;
+using ObjectBox = lua::Boxed<Ref<SceneObject>>;
 using WaitBox = lua::Boxed<float>;
 using ReleaseBox = lua::Boxed<UnListen>;
 using RoutinesBox = lua::Boxed<Ref<ScriptRuntimeRoutine>>;
@@ -173,6 +175,76 @@ int ItemLocalPosition(lua_State* state) {
 int ItemSetLocalPosition(lua_State* state) {
     CheckItem(state).SetAnchoredPosition(ToVec2(state, 2));
     return 0;
+}
+
+int ItemSceneObject(lua_State* state) {
+    PushObject(state, &CheckItem(state).Object());
+    return 1;
+}
+
+// Scene objects.
+
+SceneObject& CheckObject(lua_State* state) {
+    const auto& object = ObjectBox::Check(state, 1, OBJECT);
+    if (!object) luaL_error(state, "the object has gone");
+    return *object;
+}
+
+int FindObject(lua_State* state) {
+    PushObject(state, SceneObject::FindInScene(CheckText(state, 1)));
+    return 1;
+}
+int ObjectName(lua_State* state) {
+    Push(state, CheckObject(state).Name());
+    return 1;
+}
+int ObjectFind(lua_State* state) {
+    PushObject(state, CheckObject(state).Find(CheckText(state, 2)));
+    return 1;
+}
+int ObjectParent(lua_State* state) {
+    PushObject(state, CheckObject(state).Parent());
+    return 1;
+}
+int ObjectIsActive(lua_State* state) {
+    lua_pushboolean(state, CheckObject(state).IsActive());
+    return 1;
+}
+int ObjectSetActive(lua_State* state) {
+    CheckObject(state).SetActive(lua_toboolean(state, 2) != 0);
+    return 0;
+}
+int ObjectPosition(lua_State* state) {
+    Push(state, CheckObject(state).Position());
+    return 1;
+}
+int ObjectSetPosition(lua_State* state) {
+    CheckObject(state).SetPosition(ToVec3(state, 2));
+    return 0;
+}
+int ObjectLocalPosition(lua_State* state) {
+    Push(state, CheckObject(state).LocalPosition());
+    return 1;
+}
+int ObjectSetLocalPosition(lua_State* state) {
+    CheckObject(state).SetLocalPosition(ToVec3(state, 2));
+    return 0;
+}
+int ObjectRotation(lua_State* state) {
+    Push(state, CheckObject(state).Rotation());
+    return 1;
+}
+int ObjectSetRotation(lua_State* state) {
+    CheckObject(state).SetRotation(ToQuat(state, 2));
+    return 0;
+}
+int ObjectEulerAngles(lua_State* state) {
+    Push(state, CheckObject(state).EulerAngles());
+    return 1;
+}
+int ObjectItem(lua_State* state) {
+    PushItem(state, ui::Item(&CheckObject(state)));
+    return 1;
 }
 
 // The script panels' base.
@@ -352,8 +424,24 @@ void RegisterTypes(lua_State* state) {
                                      {"OnChanged", lua::Guarded<ItemOnChanged>},
                                      {"LocalPosition", lua::Guarded<ItemLocalPosition>},
                                      {"SetLocalPosition", lua::Guarded<ItemSetLocalPosition>},
+                                     {"SceneObject", lua::Guarded<ItemSceneObject>},
                                      {nullptr, nullptr}};
     ItemBox::Define(state, ITEM, items);
+    static const luaL_Reg objects[] = {{"Name", lua::Guarded<ObjectName>},
+                                       {"Find", lua::Guarded<ObjectFind>},
+                                       {"Parent", lua::Guarded<ObjectParent>},
+                                       {"IsActive", lua::Guarded<ObjectIsActive>},
+                                       {"SetActive", lua::Guarded<ObjectSetActive>},
+                                       {"Position", lua::Guarded<ObjectPosition>},
+                                       {"SetPosition", lua::Guarded<ObjectSetPosition>},
+                                       {"LocalPosition", lua::Guarded<ObjectLocalPosition>},
+                                       {"SetLocalPosition", lua::Guarded<ObjectSetLocalPosition>},
+                                       {"Rotation", lua::Guarded<ObjectRotation>},
+                                       {"SetRotation", lua::Guarded<ObjectSetRotation>},
+                                       {"EulerAngles", lua::Guarded<ObjectEulerAngles>},
+                                       {"Item", lua::Guarded<ObjectItem>},
+                                       {nullptr, nullptr}};
+    ObjectBox::Define(state, OBJECT, objects);
     static const luaL_Reg none[] = {{nullptr, nullptr}};
     WaitBox::Define(state, WAIT, none);
     static const luaL_Reg release[] = {{"Release", lua::Guarded<Release>}, {nullptr, nullptr}};
@@ -396,6 +484,8 @@ void RegisterBindings(lua_State* state) {
                                              {"Error", lua::Guarded<ConsoleError>},
                                              {nullptr, nullptr}};
     SetGlobalTable(state, "Console", engineConsole);
+    static const luaL_Reg sceneObject[] = {{"Find", lua::Guarded<FindObject>}, {nullptr, nullptr}};
+    SetGlobalTable(state, "SceneObject", sceneObject);
     static const luaL_Reg json[] = {
         {"Encode", lua::Guarded<JsonEncode>}, {"Decode", lua::Guarded<JsonDecode>}, {nullptr, nullptr}};
     SetGlobalTable(state, "Json", json);
@@ -403,6 +493,11 @@ void RegisterBindings(lua_State* state) {
     lua_register(state, "Vector2", lua::Guarded<MakeVector2>);
     lua_register(state, "Vector3", lua::Guarded<MakeVector3>);
     lua_register(state, "Quaternion", lua::Guarded<MakeQuaternion>);
+}
+
+void PushObject(lua_State* state, SceneObject* object) {
+    if (!object) return lua_pushnil(state);
+    ObjectBox::Push(state, OBJECT, object);
 }
 
 void PushItem(lua_State* state, const ui::Item& item) {

@@ -9,6 +9,8 @@ namespace vantoro::script {
 
 void RegisterBindings(lua_State* state);
 
+/// Pushes a handle on a scene object, or nil for none.
+void PushObject(lua_State* state, SceneObject* object);
 /// Pushes a handle on a UI item, or nil for an absent one.
 void PushItem(lua_State* state, const ui::Item& item);
 

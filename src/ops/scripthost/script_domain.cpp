@@ -11,7 +11,6 @@ namespace {
 constexpr char TYPES[] = "vantoro.types";
 constexpr char PENDING[] = "vantoro.pending";
 constexpr char DOMAIN[] = "vantoro.domain";
-constexpr char MAKE_INSTANCE[] = "vantoro.new";
 
 /// The message handler of every protected call: the error with the script's traceback.
 int Traceback(lua_State* state) {
@@ -56,7 +55,7 @@ int DeclareClass(lua_State* state) {
         lua_pushvalue(state, 2);
         lua_setfield(state, -2, "__index");
     }
-    lua_getfield(state, LUA_REGISTRYINDEX, MAKE_INSTANCE);
+    lua_getfield(state, LUA_REGISTRYINDEX, lua::MAKE_INSTANCE);
     lua_setfield(state, -2, "__call");
     lua_setmetatable(state, -2);
 
@@ -108,7 +107,7 @@ ScriptDomain::ScriptDomain() : _state(luaL_newstate()), _compiled(LUA_NOREF) {
         lua_setfield(_state, LUA_REGISTRYINDEX, table);
     }
     lua_pushcfunction(_state, lua::Guarded<MakePlainInstance>);
-    lua_setfield(_state, LUA_REGISTRYINDEX, MAKE_INSTANCE);
+    lua_setfield(_state, LUA_REGISTRYINDEX, lua::MAKE_INSTANCE);
     lua_register(_state, "Class", lua::Guarded<DeclareClass>);
 }
 

@@ -10,7 +10,6 @@ namespace {
 
 constexpr char PROXY[] = "vantoro.Proxy";
 constexpr char INSTANCES[] = "vantoro.instances";
-constexpr char MAKE_INSTANCE[] = "vantoro.new";
 constexpr char HOST_TYPE[] = "__adapter";
 
 using ProxyBox = lua::Boxed<std::shared_ptr<ScriptProxy>>;
@@ -214,8 +213,15 @@ ScriptProxy::ScriptProxy(const AdapterSpec& spec, ScriptDomain& domain, lua_Stat
     lua_pop(state, 2);
 }
 
+void InvocationRecord::Release(lua_State* state) {
+    luaL_unref(state, LUA_REGISTRYINDEX, std::exchange(_method, LUA_NOREF));
+    _resolved = false;
+}
+
 ScriptProxy::~ScriptProxy() {
     LetGo();
+    if (!appdomain || appdomain->IsDying()) return;
+    for (auto& record : _records) record.Release(State());
 }
 
 bool ScriptProxy::IsBound() const {
@@ -286,7 +292,7 @@ void RegisterAdapters(lua_State* state) {
     static const luaL_Reg noMethods[] = {{nullptr, nullptr}};
     ProxyBox::Define(state, PROXY, noMethods);
     lua_pushcfunction(state, lua::Guarded<NewInstance>);
-    lua_setfield(state, LUA_REGISTRYINDEX, MAKE_INSTANCE);
+    lua_setfield(state, LUA_REGISTRYINDEX, lua::MAKE_INSTANCE);
     for (const auto& type : HostTypes()) {
         lua_newtable(state);
         lua_pushlstring(state, type.hostType.data(), type.hostType.size());

@@ -40,6 +40,8 @@ public:
     /// Calls the override with the instance and the `arguments` on top of the stack, and leaves `results` values in
     /// their place; nothing but `results` nils when there is none. The mark is cleared also when the call fails.
     void Invoke(ScriptProxy& proxy, int arguments, int results);
+    /// Lets go of the method it found.
+    void Release(lua_State* state);
 
 private:
     /// Pushes the override, or nil.
