@@ -294,6 +294,24 @@ TEST_F(PresenceTest, HeadCountsOfIslandsAndSpaces) {
     EXPECT_EQ(details("102-09-09"), -UNKNOWN_SPACE.code);
 }
 
+TEST_F(PresenceTest, ProfileChangesReachTheOthersAndNewcomers) {
+    GameClient ann = InSpace("ann", SQUARE), bob = InSpace("bob", SQUARE);
+    Drain(ann);
+    msg::MsgModifyBasePlayerReq change;
+    (*change.mutable_item())["nickname"] = "安娜";
+    ASSERT_EQ(ann.Ask<msg::MsgModifyBasePlayerResp>(change).codemsg().code(), 200);
+    const auto refreshed = DrainOf<msg::MsgScenePush>(bob);
+    ASSERT_EQ(refreshed.size(), 1);
+    EXPECT_EQ(refreshed[0].kind(), 4);
+    EXPECT_EQ(refreshed[0].playerlist(0).base().nickname(), "安娜");
+    EXPECT_THAT(Drain(ann), IsEmpty());
+
+    GameClient cid = SignIn("cid");
+    const auto players = EnterAndReady(cid, SQUARE);
+    ASSERT_THAT(UidsOf(players), ElementsAre("ann", "bob", "cid"));
+    EXPECT_EQ(players[0].base().nickname(), "安娜");
+}
+
 TEST_F(PresenceTest, FriendsAreWhereTheyStand) {
     GameClient ann = SignIn("ann"), bob = SignIn("bob");
     sandbox.Befriend("ann", "bob");
