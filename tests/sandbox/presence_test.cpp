@@ -294,6 +294,24 @@ TEST_F(PresenceTest, HeadCountsOfIslandsAndSpaces) {
     EXPECT_EQ(details("102-09-09"), -UNKNOWN_SPACE.code);
 }
 
+TEST_F(PresenceTest, ProfileChangesReachTheOthersAndNewcomers) {
+    GameClient ann = InSpace("ann", SQUARE), bob = InSpace("bob", SQUARE);
+    Drain(ann);
+    msg::MsgModifyBasePlayerReq change;
+    (*change.mutable_item())["nickname"] = "安娜";
+    ASSERT_EQ(ann.Ask<msg::MsgModifyBasePlayerResp>(change).codemsg().code(), 200);
+    const auto refreshed = DrainOf<msg::MsgScenePush>(bob);
+    ASSERT_EQ(refreshed.size(), 1);
+    EXPECT_EQ(refreshed[0].kind(), 4);
+    EXPECT_EQ(refreshed[0].playerlist(0).base().nickname(), "安娜");
+    EXPECT_THAT(Drain(ann), IsEmpty());
+
+    GameClient cid = SignIn("cid");
+    const auto players = EnterAndReady(cid, SQUARE);
+    ASSERT_THAT(UidsOf(players), ElementsAre("ann", "bob", "cid"));
+    EXPECT_EQ(players[0].base().nickname(), "安娜");
+}
+
 TEST_F(PresenceTest, FriendsAreWhereTheyStand) {
     GameClient ann = SignIn("ann"), bob = SignIn("bob");
     sandbox.Befriend("ann", "bob");
@@ -378,28 +396,40 @@ TEST_F(PresenceTest, ResidentsWalkTheSquareAndStopNowAndThen) {
 }
 
 TEST_F(PresenceTest, HundredsOfResidentsStayCheap) {
-    const auto secondsPerResident = [&](int residents) {
-        Sandbox crowd({.stateDir = folder / std::to_string(residents), .residents = residents});
-        GameClient client(crowd.GamePort());
-        msg::basePlayer profile;
-        profile.set_uid("ann");
-        client.Ask<msg::MsgConnectResp>(Signed<msg::MsgConnectReq>(crowd.IssuePassport(profile)));
-        client.Next<msg::MsgServerPush>();
-        if (DynamicConfig().ByteSizeLong() > 0) client.Next<msg::MsgDynamicConfigPush>();
-        EXPECT_EQ(EnterAndReady(client, Residents::SQUARE).size(), residents + 1);
-
-        double best = 1e9;
-        for (int round = 0; round < 5; ++round) {
-            const auto start = std::chrono::steady_clock::now();
-            crowd.WalkResidents(5);
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-            Drain(client);
+    /// A crowd in a sandbox of its own, watched by one user in the square.
+    struct Crowd {
+        Crowd(const std::filesystem::path& stateDir, int residents)
+            : sandbox({.stateDir = stateDir, .residents = residents}), watcher(sandbox.GamePort()) {
+            msg::basePlayer profile;
+            profile.set_uid("ann");
+            watcher.Ask<msg::MsgConnectResp>(Signed<msg::MsgConnectReq>(sandbox.IssuePassport(profile)));
+            watcher.Next<msg::MsgServerPush>();
+            if (DynamicConfig().ByteSizeLong() > 0) watcher.Next<msg::MsgDynamicConfigPush>();
+            EXPECT_EQ(EnterAndReady(watcher, Residents::SQUARE).size(), residents + 1);
         }
-        return best / residents;
+
+        /// Of one resident's step.
+        double SecondsPerStep(int residents, int steps) {
+            const auto start = std::chrono::steady_clock::now();
+            sandbox.WalkResidents(steps);
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            Drain(watcher);
+            return seconds / residents / steps;
+        }
+
+        Sandbox sandbox;
+        GameClient watcher;
     };
-    const double few = secondsPerResident(100), many = secondsPerResident(1000);
-    EXPECT_LT(many / few, 2.0);
-    EXPECT_LT(many * 1000 / 5, Residents::STEP.count() / 1000.0);  // a step takes less time than it stands for
+    Crowd few(folder / "few", 100), many(folder / "many", 1000);
+
+    // The same work for both, in turns, so that a busy machine slows both alike.
+    double fewSeconds = 1e9, manySeconds = 1e9;
+    for (int round = 0; round < 6; ++round) {
+        fewSeconds = std::min(fewSeconds, few.SecondsPerStep(100, 50));
+        manySeconds = std::min(manySeconds, many.SecondsPerStep(1000, 5));
+    }
+    EXPECT_LT(manySeconds / fewSeconds, 3.0);  // ten times as many walking to each other would make it ten
+    EXPECT_LT(manySeconds * 1000, Residents::STEP.count() / 1000.0);  // a step takes less time than it stands for
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ Sandbox::Sandbox(const Options& options)
       _web(_loop, _folder, options.webPort),
       _control(_loop, _folder, std::bind_front(&Sandbox::Execute, this)) {
     ServeSession(_game);
-    ServeAccount(_game, _users);
+    ServeAccount(_game, _users, _presence);
     ServeFriends(_game, _users, _presence);
     ServeConfiguration(_game);
     ServeSpaces(_game, _presence);

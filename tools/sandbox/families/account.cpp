@@ -16,9 +16,9 @@ int Number(const std::string& text) {
 
 }  // namespace
 
-void ServeAccount(GameServer& server, Users& users) {
+void ServeAccount(GameServer& server, Users& users, Presence& presence) {
     server.Handle<msg::MsgModifyBasePlayerReq, msg::MsgModifyBasePlayerResp>(
-        [&users](User& user, const msg::MsgModifyBasePlayerReq& request, msg::MsgModifyBasePlayerResp&) {
+        [&users, &presence](User& user, const msg::MsgModifyBasePlayerReq& request, msg::MsgModifyBasePlayerResp&) {
             msg::basePlayer changed = user.profile;
             for (const auto& [name, value] : request.item()) {
                 if (name == "nickname" && !value.empty()) {
@@ -35,6 +35,7 @@ void ServeAccount(GameServer& server, Users& users) {
             }
             user.profile = changed;
             users.Save();
+            presence.Refresh(user);
         });
 }
 

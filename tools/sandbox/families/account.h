@@ -1,10 +1,11 @@
 #pragma once
 
+#include "sandbox/families/presence.h"
 #include "sandbox/game_server.h"
 
 namespace vantoro::sandbox {
 
-/// Changes to a user's own profile, which are kept.
-void ServeAccount(GameServer& server, Users& users);
+/// Changes to a user's own profile, which are kept, and shown to those in the user's space.
+void ServeAccount(GameServer& server, Users& users, Presence& presence);
 
 }  // namespace vantoro::sandbox

@@ -212,6 +212,18 @@ void Presence::Change(Occupant& occupant, const msg::simpleSyncBlock& block) {
     SendToOthers(_spaces.at(occupant.spaceId), occupant, push);
 }
 
+void Presence::Refresh(const User& user) {
+    Occupant* occupant = FindOccupant(user.Uid());
+    if (!occupant) return;
+    *occupant->state.mutable_base() = user.profile;
+    occupant->state.mutable_tag()->set_star(user.profile.isstar());
+    if (!occupant->isShown) return;
+    msg::MsgScenePush push;
+    push.set_kind(4);
+    *push.add_playerlist() = occupant->state;
+    SendToOthers(_spaces.at(occupant->spaceId), *occupant, push);
+}
+
 void Presence::WatchMap(Occupant& occupant, bool watch) {
     occupant.watchesMap = watch;
     Space& space = _spaces.at(occupant.spaceId);

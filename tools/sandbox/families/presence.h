@@ -67,6 +67,8 @@ public:
     void Move(Occupant& occupant, const google::protobuf::RepeatedPtrField<msg::easyPos>& samples);
     /// Replaces the block of the same kind and key, or adds it, and passes it on.
     void Change(Occupant& occupant, const msg::simpleSyncBlock& block);
+    /// Takes the user's profile anew, and tells the others when they know of the user.
+    void Refresh(const User& user);
     /// Starts or stops the feed of map positions for the occupant's space.
     void WatchMap(Occupant& occupant, bool watch);
 
