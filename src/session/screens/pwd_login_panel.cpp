@@ -6,7 +6,6 @@
 #include "framework/ui/ui_root.h"
 #include "framework/ui/ui_toast.h"
 #include "session/account/account_manager.h"
-#include "session/screens/agreement_panel.h"
 
 namespace vantoro {
 
@@ -24,10 +23,9 @@ void PwdLoginPanel::OnInit() {
 
     ResetUI();
     // Read inside the app: this page is for the store's reviewers.
-    _form._serviceBtn.OnClick(
-        this, [this] { OpenAgreement(static_cast<int>(AgreementPanel::AgreementType::ServiceAgreement)); });
-    _form._privacyBtn.OnClick(
-        this, [this] { OpenAgreement(static_cast<int>(AgreementPanel::AgreementType::PrivacyAgreement)); });
+    using Type = AgreementPanel::AgreementType;
+    _form._serviceBtn.OnClick(this, [this] { OpenAgreement(Type::ServiceAgreement); });
+    _form._privacyBtn.OnClick(this, [this] { OpenAgreement(Type::PrivacyAgreement); });
     _form._returnBtn.OnClick(this, &PwdLoginPanel::Close);
     _form._loginBtn.OnClick(this, &PwdLoginPanel::OnLogin);
     _form._fakeAgreeBtn.OnClick(this, &PwdLoginPanel::AgreeAgreement);
@@ -93,9 +91,8 @@ void PwdLoginPanel::Close() {
     ui.Hide<PwdLoginPanel>();
 }
 
-void PwdLoginPanel::OpenAgreement(int agreementType) {
-    Vantoro::Init().UIRoot->Show<AgreementPanel>(
-        {{"AgreementType", static_cast<AgreementPanel::AgreementType>(agreementType)}});
+void PwdLoginPanel::OpenAgreement(AgreementPanel::AgreementType agreementType) {
+    Vantoro::Init().UIRoot->Show<AgreementPanel>({{"AgreementType", agreementType}});
 }
 
 }  // namespace vantoro

@@ -2,6 +2,7 @@
 
 #include "engine/ui/input_field.h"
 #include "framework/ui/ui_base.h"
+#include "session/screens/agreement_panel.h"
 #include "session/screens/sign_in_form.h"
 
 namespace vantoro {
@@ -21,7 +22,7 @@ private:
     bool CanLogin() const;
     void RefreshLoginBtn();
     void Close();
-    void OpenAgreement(int agreementType);
+    void OpenAgreement(AgreementPanel::AgreementType agreementType);
     void OnPhoneNumberValueChange();
     void OnCodeChange();
     void AgreeAgreement();

@@ -12,7 +12,6 @@ class RealNamePanel;
 void RealNameConfirmPanel::OnInit() {
     _authenticationBtn = Bind<ui::Button>("authenticationBtn");
     _cancelBtn = Bind<ui::Button>("cancelBtn");
-    auto& root = Vantoro::Init();
     AutoClear(_authenticationBtn.Clicked(), _eventGroup).Add(this, [this] {
         // The prompt stays open beneath the form.
         Vantoro::Init().UIRoot->Show<RealNamePanel>(
@@ -23,7 +22,7 @@ void RealNameConfirmPanel::OnInit() {
         root.UIRoot->Hide<RealNameConfirmPanel>();
         root.Logout();
     });
-    root.Event->FireNow(LoadingTextEvent{.msg = "实名认证中"});
+    Vantoro::Init().Event->FireNow(LoadingTextEvent{.msg = "实名认证中"});
 }
 
 }  // namespace vantoro
