@@ -43,7 +43,8 @@ std::vector<std::string> UidsOf(const std::vector<msg::playerDSV>& players) {
 
 class PresenceTest : public SandboxTest {
 protected:
-    /// All that the sandbox had sent before it answers a harmless request.
+    /// All that the sandbox had sent before it answers a harmless request: coming back to the foreground, which
+    /// changes nothing for a user who never left it.
     static std::vector<std::unique_ptr<IMessage>> Drain(GameClient& client) {
         client.socket.Write(*EncodeFrame(msg::MsgChangeBGReq()));
         std::vector<std::unique_ptr<IMessage>> messages;
@@ -292,6 +293,32 @@ TEST_F(PresenceTest, HeadCountsOfIslandsAndSpaces) {
     EXPECT_EQ(details("101-02-02"), 6);
     EXPECT_EQ(details("101-03-03"), 0);
     EXPECT_EQ(details("102-09-09"), -UNKNOWN_SPACE.code);
+}
+
+TEST_F(PresenceTest, UserInTheBackgroundIsBusyForTheOthers) {
+    GameClient ann = InSpace("ann", SQUARE), bob = InSpace("bob", SQUARE);
+    Drain(ann);
+    const auto goes = [&](bool leave) {
+        msg::MsgChangeBGReq request;
+        request.set_leave(leave);
+        ann.socket.Write(*EncodeFrame(request));
+        while (!dynamic_cast<const msg::MsgChangeBGResp*>(ann.NextOfAnyClass().get())) continue;  // past the arrivals
+        std::vector<std::string> pushes;
+        for (const auto& push : DrainOf<msg::MsgStatusPush>(bob)) pushes.push_back(push.ShortDebugString());
+        return pushes;
+    };
+    EXPECT_THAT(goes(false), IsEmpty());
+    EXPECT_THAT(goes(true), ElementsAre(R"(uid: "ann" ssb { ssbtype: 1 key: 3 value: 1 originId: "ann" })"));
+    EXPECT_THAT(goes(true), IsEmpty());
+
+    GameClient cid = SignIn("cid");
+    const auto players = EnterAndReady(cid, SQUARE);
+    ASSERT_THAT(UidsOf(players), ElementsAre("ann", "bob", "cid"));
+    EXPECT_EQ(players[0].scenestatus(), 3);
+    EXPECT_EQ(players[0].ssblist(0).ShortDebugString(), R"(ssbtype: 1 key: 3 value: 1 originId: "ann")");
+
+    Drain(bob);
+    EXPECT_THAT(goes(false), ElementsAre(R"(uid: "ann" ssb { ssbtype: 1 key: 3 originId: "ann" })"));
 }
 
 TEST_F(PresenceTest, ProfileChangesReachTheOthersAndNewcomers) {

@@ -4,7 +4,8 @@ namespace vantoro::sandbox {
 namespace {
 
 /// Kinds of state block that a client may report; the online state is the server's own.
-constexpr int ANIMATION_BLOCK = 2, EFFECT_BLOCK = 3;
+constexpr int ONLINE_BLOCK = 1, ANIMATION_BLOCK = 2, EFFECT_BLOCK = 3;
+constexpr int BUSY = 3;
 
 Presence::Occupant& Shown(Presence& presence, const User& user) {
     Presence::Occupant* occupant = presence.FindOccupant(user.Uid());
@@ -26,6 +27,18 @@ void ServePositions(GameServer& server, Presence& presence) {
         msg::simpleSyncBlock block = request.ssb();
         block.set_originid(user.Uid());
         presence.Change(occupant, block);
+    });
+
+    // A user who has put the client into the background is busy for the others.
+    server.Handle<msg::MsgChangeBGReq, msg::MsgChangeBGResp>([&](User& user, const auto& request, auto&) {
+        Presence::Occupant* occupant = presence.FindOccupant(user.Uid());
+        if (!occupant || occupant->state.scenestatus() == (request.leave() ? BUSY : 1)) return;
+        msg::simpleSyncBlock block;
+        block.set_ssbtype(ONLINE_BLOCK);
+        block.set_key(BUSY);
+        block.set_value(request.leave() ? 1 : 0);
+        block.set_originid(user.Uid());
+        presence.Change(*occupant, block);
     });
 }
 

@@ -204,6 +204,7 @@ void Presence::Change(Occupant& occupant, const msg::simpleSyncBlock& block) {
         *same = block;
     }
     if (block.ssbtype() == 2 && block.key() == 1) occupant.state.set_actionstatus(block.value());
+    if (block.ssbtype() == 1 && block.key() == 3) occupant.state.set_scenestatus(block.value() ? 3 : 1);
 
     if (!occupant.isShown) return;
     msg::MsgStatusPush push;

@@ -65,7 +65,8 @@ public:
     void Leave(const std::string& uid);
     /// Keeps the last sample and passes all of them on.
     void Move(Occupant& occupant, const google::protobuf::RepeatedPtrField<msg::easyPos>& samples);
-    /// Replaces the block of the same kind and key, or adds it, and passes it on.
+    /// Replaces the block of the same kind and key, or adds it, and passes it on. The animation and busy blocks also
+    /// set the action and scene states.
     void Change(Occupant& occupant, const msg::simpleSyncBlock& block);
     /// Takes the user's profile anew, and tells the others when they know of the user.
     void Refresh(const User& user);
@@ -101,7 +102,8 @@ private:
 
 /// Want-enter, leave, enter and ready: the four steps of a change of space.
 void ServeSpaces(GameServer& server, Presence& presence);
-/// Position samples and state blocks, passed on to the others in the space.
+/// Position samples and state blocks, passed on to the others in the space, and the busy state of users whose client
+/// is in the background.
 void ServePositions(GameServer& server, Presence& presence);
 /// The map's position feed and the head counts of islands and spaces.
 void ServeMap(GameServer& server, Presence& presence);

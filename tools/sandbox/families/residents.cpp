@@ -10,7 +10,9 @@
 namespace vantoro::sandbox {
 namespace {
 
-constexpr float SAMPLE_DISTANCE = Residents::SPEED * 0.02f;
+/// A client samples its avatar on every fixed step.
+constexpr float FIXED_STEP_SECONDS = 0.02f;
+constexpr float SAMPLE_DISTANCE = Residents::SPEED * FIXED_STEP_SECONDS;
 constexpr int ANIMATION_BLOCK = 2, BASIC_ANIMATION = 1, IDLE = 0, WALKING = 1;
 
 constexpr std::array NAMES{"小满", "阿橙", "团子", "木木", "星河", "糖糖",

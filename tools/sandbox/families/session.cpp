@@ -16,7 +16,6 @@ void PushClockAndPrivilege(const User& user) {
 
 void ServeSession(GameServer& server) {
     server.OnOnline(PushClockAndPrivilege);
-    server.Acknowledge<msg::MsgChangeBGReq, msg::MsgChangeBGResp>();
     server.Acknowledge<msg::MsgReportReq, msg::MsgReportResp>();
     server.Acknowledge<msg::MsgReportForBanReq, msg::MsgReportForBanResp>();
 }

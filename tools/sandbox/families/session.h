@@ -15,7 +15,7 @@ struct Notice {
     int seconds = 30;
 };
 
-/// The server's clock after each handshake, the background notice, feedback and reports.
+/// The server's clock after each handshake, feedback and reports.
 void ServeSession(GameServer& server);
 
 void GrantPrivilege(User& user);
