@@ -281,11 +281,15 @@ TEST_F(ScriptPanelsTest, AScriptMovesSceneObjectsByValueAndReachesItsScreensObje
 
     RunScript(R"(
         local Own = panel("Own", UITypes.Panel)
-        function Own:OnInit() self.SceneObject:Item():Find("title"):SetText("从脚本来") end
+        function Own:OnInit()
+            self.SceneObject:Item():Find("title"):SetText("从脚本来")
+            note(self:FindChild("outside"):Name() .. " " .. tostring(self:FindChild("nowhere")))
+        end
     )");
     Manager().LoadPanel("Own", SCREEN);
     Frames();
     EXPECT_TRUE(user.Sees("从脚本来"));
+    EXPECT_THAT(Take(), ElementsAre("outside nil", "Own update"));
 }
 
 }  // namespace
