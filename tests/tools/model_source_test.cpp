@@ -30,6 +30,7 @@ TEST_F(ModelSourceTest, SolidsAreClosedFaceOutwardAndHaveTheirSize) {
         {R"("box": [2, 2, 4], "round": 1)", pi * 10 / 3, {1, 1, 2}},
         {R"("box": 1, "at": [-2, 0, 0], "mirror": true)", 2, {2.5f, 0.5f, 0.5f}},
         {R"("box": 1, "at": [0, 0, 2], "ring": 4)", 4, {2.5f, 0.5f, 2.5f}},
+        {R"("box": 1, "at": [0, 0, 2], "row": [3, [2, 0, 0]])", 3, {4.5f, 0.5f, 2.5f}},
         {R"("prism": [2, 1, 3])", 3, {1, 0.5f, 1.5f}},
         {R"("sphere": [1, 2, 3], "faceted": true)", 8 * pi, {1, 2, 3}},
         {R"("cylinder": [2, 3], "top": 1)", 7 * pi, {2, 1.5f, 2}},

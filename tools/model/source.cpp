@@ -31,6 +31,22 @@ void AddRing(Json entry, std::vector<Json>& entries) {
     }
 }
 
+/// "row": [count, step] repeats an entry that many times, moving each copy one step further from its "at".
+void AddRow(Json entry, std::vector<Json>& entries) {
+    if (!entry.contains("row")) return AddRing(std::move(entry), entries);
+    const Json row = entry["row"];
+    entry.erase("row");
+    if (!row.is_array() || row.size() != 2 || !row[0].is_number_integer() || row[0].get<int>() < 1) {
+        throw std::runtime_error("a row is [count, step]: " + row.dump());
+    }
+    const Vec3 start = ToVec3(entry.value("at", Json(0))), step = ToVec3(row[1]);
+    for (int i = 0; i < row[0].get<int>(); ++i) {
+        const Vec3 at = start + static_cast<float>(i) * step;
+        entry["at"] = {at.x, at.y, at.z};
+        AddRing(entry, entries);
+    }
+}
+
 }  // namespace
 
 Json ReadJson(const std::filesystem::path& file) {
@@ -65,7 +81,7 @@ std::vector<Json> Entries(const Json& parent, const char* key) {
         for (const auto& changes : copies) {
             Json copy = entry;
             copy.update(changes.is_array() ? Json{{"at", changes}} : changes);
-            AddRing(copy, entries);
+            AddRow(copy, entries);
         }
     }
     return entries;

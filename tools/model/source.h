@@ -35,7 +35,7 @@ void AllowKeys(const Json& object, const std::vector<std::string_view>& keys);
 Vec3 ToVec3(const Json& value);
 /// From (pitch, yaw, roll) in degrees, as the engine turns.
 Quat ToRotation(Vec3 degrees);
-/// The entries of the list under `key`, each replaced by the copies that its "copies" and "ring" ask for.
+/// The entries of the list under `key`, each replaced by the copies that its "copies", "row" and "ring" ask for.
 std::vector<Json> Entries(const Json& parent, const char* key);
 
 struct Pose {

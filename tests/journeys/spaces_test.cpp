@@ -1,0 +1,85 @@
+#include "support/spaces.h"
+
+#include "engine/render/camera.h"
+#include "framework/resources/template_load.h"
+#include "support/near.h"
+
+namespace vantoro {
+namespace {
+
+const Vec3 HAIR{0x6B, 0x4A, 0x3A};
+
+struct Place {
+    float x, z;
+    const char* name;
+};
+
+/// Each space in a real window, seen from the game's camera at places where a user can stand, with a figure of an
+/// avatar's size there that nothing may hide. Each view leaves a screenshot.
+class SpacesWindowTest : public SpacesTest {
+protected:
+    SpacesWindowTest() : SpacesTest(Mode::Window) {}
+
+    void Tour(const std::string& sceneCode, std::initializer_list<Place> places) {
+        Enter(sceneCode);
+        auto* figure = TemplateLoad::Instance().Load("fixtures/models/stand_in.glb");
+        for (const auto& [x, z, name] : places) {
+            figure->SetPosition({x, 0, z});
+            // As the game places it, its x held within the space's limits.
+            Vec3 eye(x, 13, z - 12);
+            if (const auto limits = LIMITS.find(town); limits != LIMITS.end()) {
+                eye.x = std::clamp(eye.x, limits->second.x, limits->second.y);
+            }
+            Camera::Main()->Object().SetLocalPose(eye, FromEuler({47.291f, 0, 0}));
+            Advance(0.5f);
+            Screenshot(std::string("space_") + name);
+            const Vec3 head = Camera::Main()->WorldToScreen(figure->Position() + 1.98f * UP);
+            EXPECT_THAT(user.ColorAt(head), IsNear(HAIR, 3)) << name << ": the figure is hidden";
+        }
+        TakeWorldBehaviourErrors();
+    }
+
+    const std::map<std::string, Vec2> LIMITS{{"01", {3.83f, 11.15f}}, {"03", {3.53f, 36.54f}}, {"04", {3.93f, 8}}};
+};
+
+TEST_F(SpacesWindowTest, Home) {
+    Tour("101-01-10001", {{7.5f, 4, "home_spawn"},
+                          {1, 1, "home_front_left"},
+                          {12.3f, 9.6f, "home_door"},
+                          {14, 1, "home_front_right"},
+                          {3.6f, 9.5f, "home_bed"}});
+}
+
+TEST_F(SpacesWindowTest, SpringSquare) {
+    Tour("101-02-02", {{24, 17, "square101_spawn"},
+                       {15, 47.5f, "square101_pitch"},
+                       {38, 40, "square101_pond"},
+                       {24, 61, "square101_coffee"},
+                       {40, 29.5f, "square101_tents"},
+                       {2, 2, "square101_corner"}});
+}
+
+TEST_F(SpacesWindowTest, AutumnSquare) {
+    Tour("102-02-02", {{27, 6.5f, "square102_spawn"},
+                       {16.3f, 25.5f, "square102_pitch"},
+                       {32.3f, 42, "square102_jetty"},
+                       {27, 51, "square102_coffee"},
+                       {40, 21.4f, "square102_tents"},
+                       {48, 2, "square102_corner"}});
+}
+
+TEST_F(SpacesWindowTest, CoffeeShop) {
+    Tour("101-03-03", {{30, 5, "coffee_spawn"},
+                       {10.5f, 16, "coffee_stage"},
+                       {37.3f, 20.5f, "coffee_door"},
+                       {1, 1, "coffee_front_left"},
+                       {21, 16, "coffee_middle"}});
+}
+
+TEST_F(SpacesWindowTest, Tent) {
+    Tour("101-04-1011",
+         {{6, 3, "tent_spawn"}, {6.6f, 7.4f, "tent_stage"}, {2.2f, 9.8f, "tent_flap"}, {11, 1, "tent_front_right"}});
+}
+
+}  // namespace
+}  // namespace vantoro
