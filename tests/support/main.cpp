@@ -15,7 +15,8 @@ extern "C" const char* __ubsan_default_options() {
 }
 // Qt is not instrumented, so its locks are invisible and the hand-overs between its own threads look like races.
 extern "C" const char* __tsan_default_suppressions() {
-    return "race:libQt6Core.so\n";
+    return "race:libQt6Core.so\n"
+           "race:libQt6Gui.so\n";
 }
 
 int main(int argc, char** argv) {
