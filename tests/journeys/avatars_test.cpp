@@ -1,5 +1,6 @@
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/screen.h"
 #include "framework/resources/table_data.h"
@@ -90,6 +91,27 @@ TEST_F(AvatarsJourney, EveryAvatarSeenFromTheGameCameraAndCloseUp) {
         Look(fmt::format("avatars_close_up_{}", pair / 2 + 1).c_str());
         for (auto* avatar : shown) TemplateLoad::Instance().UnLoad(avatar, true);
     }
+}
+
+TEST_F(AvatarsJourney, EveryAvatarInTheSquareUnderItsCamera) {
+    scenes::Load("Square");
+    Frames(2);
+    ASSERT_TRUE(TemplateLoad::Instance().Loads("world/spaces/square101.glb"));
+    EXPECT_THAT(log.TakeErrors(), Each(HasSubstr("unknown behaviour")))
+        << "the square's own machinery is not needed here";
+    const auto& rows = Root().TableData->CharacterModelConfigs().CharacterModelConfig;
+    const Vec3 target = Camera::Main()->Object().Position() + Vec3(0, -13, 12);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto* avatar = TemplateLoad::Instance().Loads(rows[i].precisionLowPath);
+        ASSERT_TRUE(avatar);
+        const float across = (static_cast<float>(i % 3) - 1) * 1.2f;
+        avatar->SetPosition(target + Vec3(across, 0, i < 3 ? -1.2f : 1.2f));
+        avatar->SetRotation(FromEuler({0, i < 3 ? 180.0f : 20.0f, 0}));
+        if (i >= 3) avatar->GetComponent<Animator>()->SetBool("IsWalk", true);
+    }
+    Look("avatars_in_square");
+    const Vec3 sky{0xA9, 0xD8, 0xFF};
+    EXPECT_GT(glm::distance(user.ColorAt(Camera::Main()->WorldToScreen(target + Vec3(0, 1.4f, -1.2f))), sky), 30);
 }
 
 }  // namespace
