@@ -12,6 +12,8 @@ const Vec3 HAIR{0x6B, 0x4A, 0x3A};
 struct Place {
     float x, z;
     const char* name;
+    /// Of the floor there, as on a stage.
+    float y = 0;
 };
 
 /// Each space in a real window, seen from the game's camera at places where a user can stand, with a figure of an
@@ -23,10 +25,10 @@ protected:
     void Tour(const std::string& sceneCode, std::initializer_list<Place> places) {
         Enter(sceneCode);
         auto* figure = TemplateLoad::Instance().Load("fixtures/models/stand_in.glb");
-        for (const auto& [x, z, name] : places) {
-            figure->SetPosition({x, 0, z});
+        for (const auto& [x, z, name, y] : places) {
+            figure->SetPosition({x, y, z});
             // As the game places it, its x held within the space's limits.
-            Vec3 eye(x, 13, z - 12);
+            Vec3 eye(x, y + 13, z - 12);
             if (const auto limits = LIMITS.find(town); limits != LIMITS.end()) {
                 eye.x = std::clamp(eye.x, limits->second.x, limits->second.y);
             }
@@ -55,8 +57,26 @@ TEST_F(SpacesWindowTest, SpringSquare) {
                        {15, 47.5f, "square101_pitch"},
                        {38, 40, "square101_pond"},
                        {24, 61, "square101_coffee"},
-                       {40, 29.5f, "square101_tents"},
+                       {37.3f, 63.5f, "square101_tents"},
                        {2, 2, "square101_corner"}});
+}
+
+/// Friends by the pond: the picture of the README.
+TEST_F(SpacesWindowTest, AvatarsMeetInTheSpringSquare) {
+    Enter("101-02-02");
+    const std::tuple<const char*, Vec3, float> avatars[] = {
+        {"kai", {37.2f, 0, 40.4f}, 160}, {"lily", {38.9f, 0, 40.9f}, 205}, {"leo", {35.6f, 0, 38.2f}, 120},
+        {"mei", {40.6f, 0, 38.6f}, 230}, {"tao", {33, 0, 36}, 150},        {"yuki", {42.5f, 0, 36.8f}, 200},
+    };
+    for (const auto& [name, at, yaw] : avatars) {
+        auto* avatar = TemplateLoad::Instance().Loads(std::string("world/avatars/") + name + ".glb");
+        ASSERT_NE(avatar, nullptr) << name;
+        avatar->SetLocalPose(at, FromEuler({0, yaw, 0}));
+    }
+    Camera::Main()->Object().SetLocalPose({38, 13, 27.5f}, FromEuler({47.291f, 0, 0}));
+    Advance(1.5f);
+    Screenshot("space_square101_friends");
+    TakeWorldBehaviourErrors();
 }
 
 TEST_F(SpacesWindowTest, AutumnSquare) {
@@ -64,21 +84,23 @@ TEST_F(SpacesWindowTest, AutumnSquare) {
                        {16.3f, 25.5f, "square102_pitch"},
                        {32.3f, 42, "square102_jetty"},
                        {27, 51, "square102_coffee"},
-                       {40, 21.4f, "square102_tents"},
+                       {9, 54, "square102_tents"},
                        {48, 2, "square102_corner"}});
 }
 
 TEST_F(SpacesWindowTest, CoffeeShop) {
     Tour("101-03-03", {{30, 5, "coffee_spawn"},
-                       {10.5f, 16, "coffee_stage"},
+                       {10.5f, 18.5f, "coffee_stage", 0.6f},
                        {37.3f, 20.5f, "coffee_door"},
                        {1, 1, "coffee_front_left"},
                        {21, 16, "coffee_middle"}});
 }
 
 TEST_F(SpacesWindowTest, Tent) {
-    Tour("101-04-1011",
-         {{6, 3, "tent_spawn"}, {6.6f, 7.4f, "tent_stage"}, {2.2f, 9.8f, "tent_flap"}, {11, 1, "tent_front_right"}});
+    Tour("101-04-1011", {{6, 3, "tent_spawn"},
+                         {6.6f, 9.4f, "tent_stage", 0.6f},
+                         {2.2f, 9.8f, "tent_flap"},
+                         {11, 1, "tent_front_right"}});
 }
 
 }  // namespace
