@@ -1,6 +1,7 @@
 #include "framework/core/vantoro.h"
 
 #include "engine/device/device.h"
+#include "engine/ui/joystick.h"
 #include "framework/core/ecs/ecs_world.h"
 #include "framework/core/events/event_component.h"
 #include "framework/core/events/framework_events.h"
@@ -23,6 +24,7 @@
 #include "ops/scripthost/script_ui_manager.h"
 #include "session/account/account_manager.h"
 #include "session/account/friend_manager.h"
+#include "session/launch/scene_fsm_component.h"
 #include "session/net/heart_beat_manager.h"
 #include "session/net/net.h"
 
@@ -104,6 +106,7 @@ void Vantoro::OnInit() {
         if (Account->Uid().empty()) return std::nullopt;
         return SignedInUser{.uid = Account->Uid(), .model = Account->AccountInfo.model()};
     };
+    AddAndInit(sceneFsmComponent);
     AddAndInit(hotPatchManager);
     AddAndInit(ScriptRuntimeManager);
     if (devtools::IsEnabled()) devtools::Install();
@@ -153,6 +156,7 @@ void Vantoro::Logout() {
     Net->Close(true);
     Account->Reset();
     FriendManager->ResetFriend();
+    sceneFsmComponent->ChangeSceneState(SceneState::LauncherState, false);
     HideTransitionMask();
 }
 
@@ -161,11 +165,25 @@ void Vantoro::Restart() {
     FriendManager->ResetFriend();
     LoginHttps::ForgetExchanges();
     Net->Close(true);
+    sceneFsmComponent->ChangeSceneState(SceneState::LauncherState, false);
     HideTransitionMask();
 }
 
 void Vantoro::HideTransitionMask() {
     UIRoot->Hide<BlackMaskPanel>();
+}
+
+void Vantoro::OnApplicationPause(bool paused) {
+    OnActivityChanged(!paused);
+}
+
+void Vantoro::OnActivityChanged(bool active) {
+    if (!sceneFsmComponent || sceneFsmComponent->GetCurrentState() <= SceneState::LoginState) return;
+    // The loading state has no joystick: there is no move to end.
+    if (const auto* joystick = SceneObject::FindInScene<ui::Joystick>()) joystick->moveEnded();
+    msg::MsgChangeBGReq request;
+    request.set_leave(!active);
+    Net->Send(request);
 }
 
 void Vantoro::OnApplicationQuit() {

@@ -13,6 +13,7 @@
 #include "world/components/player_collider_go_to_space.h"
 #include "world/components/prop_model_com.h"
 #include "world/components/rotate.h"
+#include "world/screens/loading_panel.h"
 
 namespace vantoro {
 
@@ -21,6 +22,7 @@ void RegisterWorldBehaviours() {
     ComponentFactory::Register<PlayerComponent, CharacterComponent, CelebrityCom, PlayerBannedPostCom, CharacterInfoCom,
                                CharacterModelCom, CharacterMoveCom, CharacterAniCom, PlaceCom, ChairPosCom,
                                AppearHeartCom, InteractionInfoCom, PropModelCom, TeenagerCom>();
+    RegisterBehaviours<LoadingPanel>();
 }
 
 }  // namespace vantoro

@@ -97,7 +97,8 @@ TEST_F(NetFrames, AStatusFrom401To499EndsTheConnectionAndIsNotDelivered) {
     }
     EXPECT_THAT(codes, ElementsAre(0, 400, 500, 4404));
     EXPECT_THAT(heard, IsEmpty());
-    EXPECT_THAT(notices, ElementsAre("lost fatal", "connected", "lost fatal", "connected"));
+    // The restart that each fatal status brings closes by hand, and the next connection reports that.
+    EXPECT_THAT(notices, ElementsAre("lost fatal", "connected manual", "lost fatal", "connected manual"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "framework/resources/resources_manager.h"
 #include "pack/packaged_folder.h"
+#include "session/launch/scene_fsm_component.h"
 
 namespace vantoro {
 namespace {
@@ -18,9 +19,24 @@ std::vector<std::string> ShownTexts(const ui::Item& parent, const char* label) {
     return texts;
 }
 
+/// Stands for the launcher, which would open its screens and fetch from the storage.
+class IdleLauncher final : public SceneStateBase {
+    void OnEnter(const SceneHistory& /*historyState*/) override {}
+    void OnUpdate() override {}
+    void OnExit() override {}
+    std::string GetSceneName() const override { return "Launcher"; }
+};
+
+SceneStatePool StatesWithIdleLauncher() {
+    auto pool = SceneStateFactory::GetSceneState();
+    pool[SceneState::LauncherState] = std::make_unique<IdleLauncher>();
+    return pool;
+}
+
 }  // namespace
 
-ClientTest::ClientTest(Content content, Mode mode, Start start) : EngineTest(mode) {
+ClientTest::ClientTest(Content content, Mode mode, Start start, Flow flow) : EngineTest(mode) {
+    if (flow == Flow::Idle) SceneFsmComponent::MakeStates = StatesWithIdleLauncher;
     if (content == Content::Sample) {
         options.packagedFolder = folder / "packaged";
         pack::WritePackagedFolder(VANTORO_SOURCE_DIR "/tests/content", options.packagedFolder);

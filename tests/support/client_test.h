@@ -14,8 +14,11 @@ protected:
     /// `Sample` is tests/content, packed afresh, in place of the real content.
     enum class Content { Real, Sample };
     enum class Start { Now, ByTheTest };
+    /// `Idle` leaves the scene states alone: nothing is fetched and no screen opens unless the test asks.
+    enum class Flow { Idle, Launcher };
 
-    explicit ClientTest(Content content = Content::Real, Mode mode = Mode::Headless, Start start = Start::Now);
+    explicit ClientTest(Content content = Content::Real, Mode mode = Mode::Headless, Start start = Start::Now,
+                        Flow flow = Flow::Idle);
     ~ClientTest() override { Quit(); }
 
     static Vantoro& Root() { return Vantoro::Init(); }

@@ -24,18 +24,24 @@ nlohmann::json BuildErrorCodes(const fs::path& source, const ServerInfo& set) {
     return table;
 }
 
-/// The configuration files of content/conf, which the client reads from the storage's conf/ as they stand. Each must
-/// be a record that the client can read.
-void PublishConfiguration(const fs::path& sources, const fs::path& published) {
+/// The configuration files of content/conf, which the client reads from the storage's conf/ as they stand, with the
+/// storage's address filled in. Each must be a record that the client can read.
+void PublishConfiguration(const fs::path& sources, const fs::path& published, const std::string& url) {
     const std::map<std::string, bool (*)(std::string_view)> readers{
+        {"LaunchConfig.json", [](std::string_view text) { return ParseRecord<LaunchConfig>(text).has_value(); }},
         {"ReviewConfig.json", [](std::string_view text) { return ParseRecord<ReviewConfig>(text).has_value(); }}};
     if (!fs::is_directory(sources)) return;
     for (const auto& file : fs::directory_iterator(sources)) {
         const auto name = file.path().filename().string();
         const auto reader = readers.find(name);
         if (reader == readers.end()) throw AssetError(file.path(), "is no configuration that the client reads");
-        const auto text = ReadSource(file.path());
+        auto text = ReadSource(file.path());
         if (!reader->second(text)) throw AssetError(file.path(), "cannot be read by the client");
+        const std::string_view placeholder = URL_PLACEHOLDER;
+        for (auto place = text.find(placeholder); place != text.npos;
+             place = text.find(placeholder, place + url.size())) {
+            text.replace(place, placeholder.size(), url);
+        }
         files::Replace(published / name, text);
     }
 }
@@ -58,7 +64,7 @@ void WriteStorageTree(const fs::path& content, const std::vector<PackedBundle>& 
     files::Replace(at(storage_layout::VersionList(entry)), BinarySerializeOpt::ToXmlText(list));
     files::Replace(at(storage_layout::ErrorCodes(entry)), errorCodes.dump(2) + "\n");
     files::Replace(at(storage_layout::CATALOGUE), BinarySerializeOpt::ToXmlText(AllVersion{{entry}}));
-    PublishConfiguration(content / "conf", at(storage_layout::CATALOGUE).parent_path());
+    PublishConfiguration(content / "conf", at(storage_layout::CATALOGUE).parent_path(), url);
 }
 
 }  // namespace vantoro::pack

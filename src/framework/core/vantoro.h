@@ -18,6 +18,7 @@ class IKV;
 class LocalLogMgr;
 class Net;
 class ObjectPoolComponent;
+class SceneFsmComponent;
 class SceneObjectPool;
 class ScriptNet;
 class ScriptRuntimeManager;
@@ -81,6 +82,7 @@ public:
     Ref<vantoro::ScriptNet> ScriptNet;
     Ref<vantoro::ScriptUIManager> ScriptUIManager;
     Ref<vantoro::ScriptRuntimeManager> ScriptRuntimeManager;
+    Ref<SceneFsmComponent> sceneFsmComponent;
     /// Absent outside the world's spaces.
     Ref<vantoro::EcsWorld> EcsWorld;
 
@@ -97,10 +99,13 @@ public:
 
 private:
     void Update() override;
+    void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
     void OnInit();
     void AddPermanentHandlers();
+    /// Tells the game server that the user has left the app or come back, once past the login.
+    void OnActivityChanged(bool active);
     void HideTransitionMask();
 
     bool isInitDone = false;

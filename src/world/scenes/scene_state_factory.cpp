@@ -1,0 +1,17 @@
+#include "session/launch/scene_state_factory.h"
+
+#include "session/launch/launcher_state.h"
+#include "session/launch/loading_state.h"
+#include "session/launch/login_state.h"
+
+namespace vantoro {
+
+SceneStatePool SceneStateFactory::GetSceneState() {
+    SceneStatePool pool;
+    pool.emplace(SceneState::LauncherState, std::make_unique<LauncherState>());
+    pool.emplace(SceneState::LoginState, std::make_unique<LoginState>());
+    pool.emplace(SceneState::LoadingState, std::make_unique<LoadingState>());
+    return pool;
+}
+
+}  // namespace vantoro
