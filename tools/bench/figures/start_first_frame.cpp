@@ -1,0 +1,89 @@
+// From an engine's start to its first picture in a real window: the client's, a first launch on a fresh data folder
+// up to the launcher screen over its scene, against an empty window. One iteration is one start.
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+
+#include "app/client.h"
+#include "bench/figure.h"
+#include "engine/core/engine.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/screen.h"
+#include "framework/core/singleton.h"
+#include "framework/core/vantoro.h"
+#include "framework/ui/ui_root.h"
+
+namespace vantoro {
+
+class LauncherUI;
+
+namespace bench {
+namespace {
+
+constexpr float FRAME_SECONDS = 1.0f / 60;
+constexpr int MOST_FRAMES = 600;
+
+/// A data folder of its own, removed with it.
+class FreshFolder {
+public:
+    FreshFolder() {
+        std::string pattern = std::filesystem::temp_directory_path() / "vantoro-bench-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+        path = pattern;
+    }
+    FreshFolder(const FreshFolder&) = delete;
+    ~FreshFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    std::filesystem::path path;
+};
+
+EngineOptions InAWindow(const FreshFolder& folder) {
+    return {.dataFolder = folder.path / "data", .packagedFolder = VANTORO_BUILD_DIR "/packaged", .headless = false};
+}
+
+bool IsLauncherShown() {
+    const auto& root = Vantoro::Init();
+    return root.IsReady() && scenes::ActiveName() == "Launcher" && root.UIRoot->GetTargetPanelIsOpen<LauncherUI>();
+}
+
+/// Runs `start` on a new engine, then frames until `shown`, then draws; all of it timed.
+void TimeStarts(benchmark::State& state, void (*start)(), bool (*shown)()) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        const FreshFolder folder;
+        std::optional<Engine> engine;
+        state.ResumeTiming();
+
+        engine.emplace(InAWindow(folder));
+        start();
+        for (int frame = 0; !shown(); ++frame) {
+            if (frame == MOST_FRAMES) throw std::runtime_error("the first screen does not come");
+            engine->Frame(FRAME_SECONDS);
+        }
+        screen::SaveScreenshot(folder.path / "first.png");
+
+        state.PauseTiming();
+        engine.reset();
+        Singletons::Reset();
+        state.ResumeTiming();
+    }
+}
+
+void Client(benchmark::State& state) {
+    TimeStarts(state, StartClient, IsLauncherShown);
+}
+
+void EmptyWindow(benchmark::State& state) {
+    TimeStarts(state, [] {}, [] { return true; });
+}
+
+const Figure figure{"start.first_frame_ratio", {"client to its launcher", Client}, {"empty window", EmptyWindow}};
+
+}  // namespace
+}  // namespace bench
+}  // namespace vantoro
