@@ -5,7 +5,8 @@
 #include "framework/core/settings.h"
 #include "framework/core/timer_mgr.h"
 #include "session/account/account_manager.h"
-#include "session/launch/launcher_state.h"
+#include "session/launch/login_state.h"
+#include "session/launch/scene_state_base.h"
 #include "session/launch/scene_fsm_component.h"
 #include "support/connected_test.h"
 #include "support/web_server.h"
@@ -20,11 +21,13 @@ namespace {
 /// The login state on a scripted game server, from the moment the login service has let the user in.
 class LoginStateTest : public ConnectedTest {
 protected:
-    static constexpr int CONNECT_TIMEOUT_FRAMES = 3;
-
     LoginStateTest() {
         http::TrustCertificates(web.CertificateFile());
         Settings::Instance().webApiUrl = web.Url("");
+        web.On("/qd/report", {.body = "{}"});
+        // The user whom the handshake names, as the account tells.
+        Root().GetSignedInUser = [] { return Vantoro::SignedInUser{.uid = AccountManager::Instance().Uid()}; };
+        Root().Event->Subscribe<LoadingTextEvent>(&scope, [this](const LoadingTextEvent& e) { texts.push_back(e.msg); });
         Root().Net->Close(true);
         Await("the peer to see the end", [&] { return !peer.IsConnected(); });
         Root().sceneFsmComponent->ChangeSceneState(SceneState::LoginState, false);
@@ -38,10 +41,19 @@ protected:
         (void)panel;
         return Root().UIRoot->GetTargetPanelIsOpen<std::remove_pointer_t<decltype(panel)>>();
     }
+    static constexpr float RETRY_SECONDS = 3.05f;
+
+    /// The game time that passes until `done` holds, five seconds at most.
+    float SecondsUntil(const std::function<bool()>& done) {
+        float waited = 0;
+        for (; !done() && waited < 5; waited += FRAME_SECONDS) Advance(FRAME_SECONDS);
+        return waited;
+    }
+    /// Those of the login state: the harness connected once before it.
     int ConnectAttempts() const {
         return static_cast<int>(std::ranges::count_if(log.Lines(), [](const auto& line) {
             return line.find("开始连接网络:") != line.npos;
-        }));
+        })) - 1;
     }
     /// Answers the handshake as the user "u9".
     void Welcome(const std::string& forward = "") {
@@ -56,7 +68,11 @@ protected:
         return requests;
     }
 
+    bool Shown(const std::string& text) const { return std::ranges::find(texts, text) != texts.end(); }
+
     WebServer web;
+    const Scope scope;
+    std::vector<std::string> texts;
 };
 
 TEST_F(LoginStateTest, WithoutATokenItOpensTheLoginScreen) {
@@ -88,8 +104,10 @@ TEST_F(LoginStateTest, ANewUserMakesAnAvatarFirstAndIsReportedOnceTheHandshakeGi
     msg::MsgConnectResp reply;
     reply.mutable_player()->set_uid("u9");
     Reply(handshake, reply);
-    Await("the registration report", [&] { return !Reports().empty(); });
+    Await("the registration report", [&] { return log.Has("上报成功"); });
+    ASSERT_THAT(Reports(), SizeIs(1));
     EXPECT_THAT(Reports()[0].body, HasSubstr("\"u9\""));
+    log.TakeErrors();  // the report logs its status so
 }
 
 TEST_F(LoginStateTest, AFailedTokenLoginForgetsTheTokenAndOpensTheLoginScreen) {
@@ -107,17 +125,16 @@ TEST_F(LoginStateTest, AFailedTokenLoginForgetsTheTokenAndOpensTheLoginScreen) {
 TEST_F(LoginStateTest, ThreeFailedConnectsThreeSecondsApartAskToRestartAndLeavingStopsTheRetries) {
     peer.RefuseConnections();
     Fire(LoginEvent{.isNeedCreate = true, .LoginType = LoginType::VerityCode});
-    Await("the first failure", [&] { return log.Has("连接服务器失败"); });
+    Await("the first failure", [&] { return Shown("连接服务器失败，3秒后重试中"); });
     for (int attempt = 2; attempt <= LoginState::MAX_CONNECT_TIME; ++attempt) {
-        Advance(3);
-        EXPECT_EQ(ConnectAttempts(), attempt - 1);
-        Advance(0.2f);
-        EXPECT_EQ(ConnectAttempts(), attempt);
-        Await("the failure", [&] { return Dialog().empty() && Root().Net && !Root().Net->IsConnect(); });
-        Frames(CONNECT_TIMEOUT_FRAMES);
+        texts.clear();
+        EXPECT_NEAR(SecondsUntil([&] { return ConnectAttempts() == attempt; }), RETRY_SECONDS, 0.15f);
+        Await("the failure", [&] { return Shown("连接服务器失败，3秒后重试中"); });
     }
-    Advance(3.2f);
+    EXPECT_NEAR(SecondsUntil([&] { return !Dialog().empty(); }), RETRY_SECONDS, 0.15f);
     EXPECT_EQ(Dialog(), "连接失败 是否重试");
+    Frames();
+    EXPECT_TRUE(Shown("连接服务器失败，请检查网络是否可用"));
     EXPECT_EQ(ConnectAttempts(), LoginState::MAX_CONNECT_TIME);
     log.TakeErrors();
 
@@ -125,8 +142,8 @@ TEST_F(LoginStateTest, ThreeFailedConnectsThreeSecondsApartAskToRestartAndLeavin
     EXPECT_EQ(Root().sceneFsmComponent->GetCurrentState(), SceneState::LauncherState);
     Root().sceneFsmComponent->ChangeSceneState(SceneState::LoginState, false);
     Fire(LoginEvent{.isNeedCreate = true, .LoginType = LoginType::VerityCode});
-    Await("a new first failure", [&] { return ConnectAttempts() == LoginState::MAX_CONNECT_TIME + 1; });
-    Frames(CONNECT_TIMEOUT_FRAMES);
+    texts.clear();
+    Await("a new first failure", [&] { return Shown("连接服务器失败，3秒后重试中"); });
     Root().Restart();
     Advance(4);
     EXPECT_EQ(ConnectAttempts(), LoginState::MAX_CONNECT_TIME + 1);
@@ -136,7 +153,7 @@ TEST_F(LoginStateTest, ThreeFailedConnectsThreeSecondsApartAskToRestartAndLeavin
 TEST_F(LoginStateTest, LeavingAfterARetryHasFiredSparesTheTimerThatTookItsId) {
     peer.RefuseConnections();
     Fire(LoginEvent{.isNeedCreate = true, .LoginType = LoginType::VerityCode});
-    Await("the first failure", [&] { return log.Has("连接服务器失败"); });
+    Await("the first failure", [&] { return Shown("连接服务器失败，3秒后重试中"); });
     peer.AcceptConnections();
     Advance(3.2f);
     NextRequest<msg::MsgConnectReq>();
