@@ -1,4 +1,5 @@
 #include "session/launch/game_space_info.h"
+
 #include "support/client_test.h"
 
 namespace vantoro {
@@ -6,7 +7,9 @@ namespace {
 
 class GameSpaceInfoTest : public ClientTest {
 protected:
-    GameSpaceInfoTest() { Root().GetSignedInUser = [] { return Vantoro::SignedInUser{.uid = "u1"}; }; }
+    GameSpaceInfoTest() {
+        Root().GetSignedInUser = [] { return Vantoro::SignedInUser{.uid = "u1"}; };
+    }
 
     static GameSpaceInfo& Space() { return GameSpaceInfo::Instance(); }
 };

@@ -1,10 +1,11 @@
+#include "session/launch/launcher_state.h"
+
+#include "engine/io/files.h"
+#include "framework/core/events/event_component.h"
 #include "framework/core/kv_component.h"
 #include "framework/core/settings.h"
 #include "framework/resources/resources_manager.h"
-#include "engine/io/files.h"
-#include "framework/core/events/event_component.h"
 #include "sandbox/sandbox.h"
-#include "session/launch/launcher_state.h"
 #include "session/launch/scene_state_base.h"
 #include "support/client_test.h"
 
@@ -32,7 +33,8 @@ protected:
     void Launch() {
         ClientTest::Launch();
         texts.clear();
-        Root().Event->Subscribe<LoadingTextEvent>(&scope, [this](const LoadingTextEvent& e) { texts.push_back(e.msg); });
+        Root().Event->Subscribe<LoadingTextEvent>(&scope,
+                                                  [this](const LoadingTextEvent& e) { texts.push_back(e.msg); });
     }
     void Agree() {
         Advance(0.5f);
@@ -74,8 +76,8 @@ TEST_F(LauncherStateTest, TheFirstLaunchWaitsForConsentAndReportsTheActivationTh
     ASSERT_TRUE(WaitFor([&] { return !sandbox.Accepted("/qd/report").empty(); }));
     EXPECT_THAT(sandbox.Accepted("/qd/report")[0].body, HasSubstr(R"("nowtype":"1")"));
     AwaitLoginScreen();
-    EXPECT_THAT(texts, IsSupersetOf({"正在检查版本", "开始下载资源版本文件", "开始校验资源文件", "校验完成",
-                                     "正在连接服务器"}));
+    EXPECT_THAT(texts, IsSupersetOf(
+                           {"正在检查版本", "开始下载资源版本文件", "开始校验资源文件", "校验完成", "正在连接服务器"}));
     EXPECT_TRUE(Root().Object().GetComponent<ResourcesManager>());
 
     Quit();
@@ -94,15 +96,18 @@ TEST_F(LauncherStateTest, AnUnreachableConfigurationIsFetchedThreeMoreTimesThenT
     for (int retry = 1; retry <= LauncherState::MAX_FETCH_CONFIG_TIME; ++retry) {
         const auto text = fmt::format("第{}次重试", retry);
         EXPECT_NEAR(SecondsUntil([&] { return Shown(text); }), RETRY_SECONDS, 0.15f);
-        ASSERT_TRUE(WaitFor([&] { return std::ranges::count(texts, "获取启动配置失败，3秒后重试") == retry + 1 ||
-                                         Shown("无法连接网络，请确保手机网络通畅"); }));
+        ASSERT_TRUE(WaitFor([&] {
+            return std::ranges::count(texts, "获取启动配置失败，3秒后重试") == retry + 1 ||
+                   Shown("无法连接网络，请确保手机网络通畅");
+        }));
     }
     ASSERT_TRUE(WaitFor([&] { return !Dialog().empty(); }));
     EXPECT_EQ(Dialog(), "重试");
     EXPECT_THAT(Toasts(), Contains("无法连接网络"));
     EXPECT_THAT(log.TakeErrors(), Each(HasSubstr("启动配置获取失败!")));
 
-    PublishConfig(R"({"forceUpdateBuildCode": 112, "downloadURL": "https://example.org/app", "downloadMsg": "请更新"})");
+    PublishConfig(
+        R"({"forceUpdateBuildCode": 112, "downloadURL": "https://example.org/app", "downloadMsg": "请更新"})");
     Answer("确定");
     ASSERT_TRUE(WaitFor([] { return IsOpen(static_cast<UpdateVersionPanel*>(nullptr)); }));
     Advance(1);

@@ -1,3 +1,5 @@
+#include "session/launch/login_state.h"
+
 #include "engine/io/http.h"
 #include "framework/core/app_const.h"
 #include "framework/core/events/event_component.h"
@@ -5,9 +7,8 @@
 #include "framework/core/settings.h"
 #include "framework/core/timer_mgr.h"
 #include "session/account/account_manager.h"
-#include "session/launch/login_state.h"
-#include "session/launch/scene_state_base.h"
 #include "session/launch/scene_fsm_component.h"
+#include "session/launch/scene_state_base.h"
 #include "support/connected_test.h"
 #include "support/web_server.h"
 
@@ -27,16 +28,15 @@ protected:
         web.On("/qd/report", {.body = "{}"});
         // The user whom the handshake names, as the account tells.
         Root().GetSignedInUser = [] { return Vantoro::SignedInUser{.uid = AccountManager::Instance().Uid()}; };
-        Root().Event->Subscribe<LoadingTextEvent>(&scope, [this](const LoadingTextEvent& e) { texts.push_back(e.msg); });
+        Root().Event->Subscribe<LoadingTextEvent>(&scope,
+                                                  [this](const LoadingTextEvent& e) { texts.push_back(e.msg); });
         Root().Net->Close(true);
         Await("the peer to see the end", [&] { return !peer.IsConnected(); });
         Root().sceneFsmComponent->ChangeSceneState(SceneState::LoginState, false);
         Frames();
     }
 
-    static void Fire(auto event) {
-        Root().Event->Fire(std::move(event));
-    }
+    static void Fire(auto event) { Root().Event->Fire(std::move(event)); }
     static bool IsOpen(auto* panel) {
         (void)panel;
         return Root().UIRoot->GetTargetPanelIsOpen<std::remove_pointer_t<decltype(panel)>>();
@@ -51,9 +51,9 @@ protected:
     }
     /// Those of the login state: the harness connected once before it.
     int ConnectAttempts() const {
-        return static_cast<int>(std::ranges::count_if(log.Lines(), [](const auto& line) {
-            return line.find("开始连接网络:") != line.npos;
-        })) - 1;
+        return static_cast<int>(std::ranges::count_if(
+                   log.Lines(), [](const auto& line) { return line.find("开始连接网络:") != line.npos; })) -
+               1;
     }
     /// Answers the handshake as the user "u9".
     void Welcome(const std::string& forward = "") {

@@ -18,8 +18,8 @@ public:
         : _name(std::move(name)), _scene(std::move(scene)), _journal(journal) {}
 
     void OnEnter(const SceneHistory& historyState) override {
-        _journal.push_back(fmt::format("enter {} after {} in {}", _name, ToString(historyState[1]),
-                                       scenes::ActiveName()));
+        _journal.push_back(
+            fmt::format("enter {} after {} in {}", _name, ToString(historyState[1]), scenes::ActiveName()));
     }
     void OnUpdate() override {}
     void OnExit() override { _journal.push_back("exit " + _name); }
@@ -92,8 +92,8 @@ TEST_F(SceneStates, TheHistoryKeepsFiveAndATargetWithoutAStateChangesNothing) {
     journal.clear();
     Fsm().ChangeSceneState(TentInsideState, false);
     Fsm().ChangeSceneState(SceneState{9}, false);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Not Find State : TentInsideState"),
-                                              HasSubstr("Not Find State : 9")));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("Not Find State : TentInsideState"), HasSubstr("Not Find State : 9")));
     EXPECT_THAT(journal, IsEmpty());
 
     Fsm().ChangeSceneState(None, false);

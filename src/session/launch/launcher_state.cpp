@@ -72,7 +72,8 @@ Routine LauncherState::GetStartConfig() {
     LogInLoading("正在检查版本");
     const auto reply = co_await http::Get(AppConst::LaunchConfigUrl(), {.timeoutSeconds = CONFIG_TIMEOUT_SECONDS});
     if (!reply.Ok()) {
-        VantoLog::error("启动配置获取失败!" + (reply.error.empty() ? fmt::format("HTTP {}", reply.status) : reply.error));
+        VantoLog::error("启动配置获取失败!" +
+                        (reply.error.empty() ? fmt::format("HTTP {}", reply.status) : reply.error));
         RetryLater();
         co_return;
     }
@@ -158,18 +159,20 @@ void LauncherState::DownLoadBaseAB() {
         InitResourcesManager();
         LinkNetServer();
     };
-    Vantoro::Init().hotPatchManager->StartDownLoadBaseAB({this, [this, ready](bool succeeded) {
-        if (succeeded) {
-            ready();
-            return;
-        }
-        LogInLoading("资源下载失败，请检测网络情况后重新启动");
-        Vantoro::Init().UIToast->ShowConfirmPanel(
-            {.title = "重新下载",
-             .action = {this, [this, ready] { Vantoro::Init().hotPatchManager->ResetAllLocalABFile({this, ready}); }},
-             .isShowCancel = false,
-             .isTips = false});
-    }});
+    Vantoro::Init().hotPatchManager->StartDownLoadBaseAB(
+        {this, [this, ready](bool succeeded) {
+             if (succeeded) {
+                 ready();
+                 return;
+             }
+             LogInLoading("资源下载失败，请检测网络情况后重新启动");
+             Vantoro::Init().UIToast->ShowConfirmPanel(
+                 {.title = "重新下载",
+                  .action = {this,
+                             [this, ready] { Vantoro::Init().hotPatchManager->ResetAllLocalABFile({this, ready}); }},
+                  .isShowCancel = false,
+                  .isTips = false});
+         }});
 }
 
 void LauncherState::LinkNetServer() {

@@ -24,11 +24,16 @@ constexpr int TOKEN_INVALID = 4410;
 
 std::string_view ToString(LoginType type) {
     switch (type) {
-        case LoginType::VerityCode: return "VerityCode";
-        case LoginType::Token: return "Token";
-        case LoginType::Guest: return "Guest";
-        case LoginType::PWD: return "PWD";
-        case LoginType::Unkown: break;
+        case LoginType::VerityCode:
+            return "VerityCode";
+        case LoginType::Token:
+            return "Token";
+        case LoginType::Guest:
+            return "Guest";
+        case LoginType::PWD:
+            return "PWD";
+        case LoginType::Unkown:
+            break;
     }
     return "Unkown";
 }

@@ -19,14 +19,22 @@ constexpr int SPACE_STAY_MINUTES = 5;
 
 std::string ToString(SceneState state) {
     switch (state) {
-        case SceneState::None: return "None";
-        case SceneState::LauncherState: return "LauncherState";
-        case SceneState::LoginState: return "LoginState";
-        case SceneState::LoadingState: return "LoadingState";
-        case SceneState::HomeState: return "HomeState";
-        case SceneState::SquareState: return "SquareState";
-        case SceneState::CoffeeShopState: return "CoffeeShopState";
-        case SceneState::TentInsideState: return "TentInsideState";
+        case SceneState::None:
+            return "None";
+        case SceneState::LauncherState:
+            return "LauncherState";
+        case SceneState::LoginState:
+            return "LoginState";
+        case SceneState::LoadingState:
+            return "LoadingState";
+        case SceneState::HomeState:
+            return "HomeState";
+        case SceneState::SquareState:
+            return "SquareState";
+        case SceneState::CoffeeShopState:
+            return "CoffeeShopState";
+        case SceneState::TentInsideState:
+            return "TentInsideState";
     }
     return std::to_string(static_cast<int>(state));
 }
