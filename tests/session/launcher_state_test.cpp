@@ -26,11 +26,12 @@ protected:
 
     LauncherStateTest() : ClientTest(Content::Real, Mode::Headless, Start::ByTheTest, Flow::Launcher) {
         fs::copy(VANTORO_BUILD_DIR "/storage", tree, fs::copy_options::recursive);
-        Settings::Instance().Load(sandbox.SettingsFile());
         Launch();
     }
 
+    /// Settings go with a quit.
     void Launch() {
+        Settings::Instance().Load(sandbox.SettingsFile());
         ClientTest::Launch();
         texts.clear();
         Root().Event->Subscribe<LoadingTextEvent>(&scope,
@@ -54,6 +55,7 @@ protected:
     }
     void AwaitLoginScreen() {
         ASSERT_TRUE(WaitFor([] { return IsOpen(static_cast<LoginPanel*>(nullptr)); }));
+        Frames();  // for the texts, which come with the next update
     }
 
     const fs::path tree = folder / "tree";
@@ -104,7 +106,7 @@ TEST_F(LauncherStateTest, AnUnreachableConfigurationIsFetchedThreeMoreTimesThenT
     ASSERT_TRUE(WaitFor([&] { return !Dialog().empty(); }));
     EXPECT_EQ(Dialog(), "重试");
     EXPECT_THAT(Toasts(), Contains("无法连接网络"));
-    EXPECT_THAT(log.TakeErrors(), Each(HasSubstr("启动配置获取失败!")));
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("启动配置获取失败!")).Times(4));
 
     PublishConfig(
         R"({"forceUpdateBuildCode": 112, "downloadURL": "https://example.org/app", "downloadMsg": "请更新"})");
@@ -113,6 +115,7 @@ TEST_F(LauncherStateTest, AnUnreachableConfigurationIsFetchedThreeMoreTimesThenT
     Advance(1);
     EXPECT_TRUE(Shown("当前不是最新版本！"));
     EXPECT_FALSE(Shown("开始下载资源版本文件"));
+    log.TakeErrors();  // the activation report logs its status so
 }
 
 TEST_F(LauncherStateTest, AConfigurationThatCannotBeReadIsReportedAndTheBootGoesOn) {

@@ -24,8 +24,9 @@ class LoginStateTest : public ConnectedTest {
 protected:
     LoginStateTest() {
         http::TrustCertificates(web.CertificateFile());
-        Settings::Instance().webApiUrl = web.Url("");
+        Settings::Instance().webApiUrl = Settings::Instance().storageUrl = web.Url("");
         web.On("/qd/report", {.body = "{}"});
+        web.On("/conf/ReviewConfig.json", {.body = R"({"reviewings": []})"});
         // The user whom the handshake names, as the account tells.
         Root().GetSignedInUser = [] { return Vantoro::SignedInUser{.uid = AccountManager::Instance().Uid()}; };
         Root().Event->Subscribe<LoadingTextEvent>(&scope,
@@ -86,12 +87,15 @@ TEST_F(LoginStateTest, AUserWhoHasAPlayerConnectsShakesHandsAndAsksForHomeOrTheS
         Welcome(forward);
         EXPECT_EQ(NextRequest<msg::MsgEnterScenceReq>().forward(), entered);
         Root().Restart();
+        Root().UIRoot->ResetUI();  // as the launcher would
         Root().sceneFsmComponent->ChangeSceneState(SceneState::LoginState, false);
     }
     EXPECT_THAT(Reports(), IsEmpty());
 }
 
 TEST_F(LoginStateTest, ANewUserMakesAnAvatarFirstAndIsReportedOnceTheHandshakeGivesTheUid) {
+    CopyBundles();
+    StartResources();
     Fire(LoginEvent{.isNeedCreate = false, .LoginType = LoginType::VerityCode});
     Frames();
     EXPECT_TRUE(IsOpen(static_cast<ChoicePlayerModelPanel*>(nullptr)));
@@ -107,7 +111,7 @@ TEST_F(LoginStateTest, ANewUserMakesAnAvatarFirstAndIsReportedOnceTheHandshakeGi
     Await("the registration report", [&] { return log.Has("上报成功"); });
     ASSERT_THAT(Reports(), SizeIs(1));
     EXPECT_THAT(Reports()[0].body, HasSubstr("\"u9\""));
-    log.TakeErrors();  // the report logs its status so
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("上报Code：200")));  // the report logs its status so
 }
 
 TEST_F(LoginStateTest, AFailedTokenLoginForgetsTheTokenAndOpensTheLoginScreen) {
@@ -140,6 +144,7 @@ TEST_F(LoginStateTest, ThreeFailedConnectsThreeSecondsApartAskToRestartAndLeavin
 
     Answer("确定");
     EXPECT_EQ(Root().sceneFsmComponent->GetCurrentState(), SceneState::LauncherState);
+    Root().UIRoot->ResetUI();  // as the launcher would
     Root().sceneFsmComponent->ChangeSceneState(SceneState::LoginState, false);
     Fire(LoginEvent{.isNeedCreate = true, .LoginType = LoginType::VerityCode});
     texts.clear();
