@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(SignInScreensJourney, LaunchConsentAndUpdate) {
-    Look("launcher");
+    Look("launcher_progress");
     EXPECT_TRUE(user.Sees("正在登录"));
     ui.Show<PrivacyPanel>();
     Look("privacy");
