@@ -25,8 +25,10 @@
 #include "session/account/account_manager.h"
 #include "session/account/friend_manager.h"
 #include "session/launch/scene_fsm_component.h"
+#include "session/launch/scene_state_tool.h"
 #include "session/net/heart_beat_manager.h"
 #include "session/net/net.h"
+#include "world/scenes/scene_dynamic_build_component.h"
 
 namespace vantoro {
 
@@ -107,6 +109,7 @@ void Vantoro::OnInit() {
         return SignedInUser{.uid = Account->Uid(), .model = Account->AccountInfo.model()};
     };
     AddAndInit(sceneFsmComponent);
+    AddAndInit(sceneBuildComponent);
     AddAndInit(hotPatchManager);
     AddAndInit(ScriptRuntimeManager);
     if (devtools::IsEnabled()) devtools::Install();
@@ -115,6 +118,7 @@ void Vantoro::OnInit() {
 }
 
 void Vantoro::AddPermanentHandlers() {
+    SceneStateTool::AddEnterSceneResp();
     Net->Listen<msg::MsgReportResp>(this, [this](const msg::MsgReportResp& reply) {
         if (SucceededOrToast(reply.codemsg())) UIToast->Toast("反馈已送达");
     });
@@ -156,6 +160,7 @@ void Vantoro::Logout() {
     Net->Close(true);
     Account->Reset();
     FriendManager->ResetFriend();
+    SceneStateTool::ForgetSpaceChange();
     sceneFsmComponent->ChangeSceneState(SceneState::LauncherState, false);
     HideTransitionMask();
 }
@@ -165,6 +170,7 @@ void Vantoro::Restart() {
     FriendManager->ResetFriend();
     LoginHttps::ForgetExchanges();
     Net->Close(true);
+    SceneStateTool::ForgetSpaceChange();
     sceneFsmComponent->ChangeSceneState(SceneState::LauncherState, false);
     HideTransitionMask();
 }

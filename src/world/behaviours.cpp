@@ -13,6 +13,7 @@
 #include "world/components/player_collider_go_to_space.h"
 #include "world/components/prop_model_com.h"
 #include "world/components/rotate.h"
+#include "world/components/tent_com.h"
 #include "world/screens/loading_panel.h"
 
 namespace vantoro {
@@ -21,7 +22,7 @@ void RegisterWorldBehaviours() {
     RegisterBehaviours<ObjectInteractionInfo, PlayerColliderGoToSpace, Rotate>();
     ComponentFactory::Register<PlayerComponent, CharacterComponent, CelebrityCom, PlayerBannedPostCom, CharacterInfoCom,
                                CharacterModelCom, CharacterMoveCom, CharacterAniCom, PlaceCom, ChairPosCom,
-                               AppearHeartCom, InteractionInfoCom, PropModelCom, TeenagerCom>();
+                               AppearHeartCom, InteractionInfoCom, PropModelCom, TeenagerCom, TentCom>();
     RegisterBehaviours<LoadingPanel>();
 }
 

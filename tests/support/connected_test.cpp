@@ -4,12 +4,12 @@
 
 namespace vantoro {
 
-ConnectedTest::ConnectedTest(Content content, Mode mode) : ClientTest(content, mode) {
-    Root().GetSignedInUser = [] { return Vantoro::SignedInUser{.uid = UID}; };
-    Connect();
+ConnectedTest::ConnectedTest(Content content, Mode mode, Start start) : ClientTest(content, mode, start) {
+    if (start == Start::Now) Connect();
 }
 
 void ConnectedTest::Connect() {
+    Root().GetSignedInUser = [] { return Vantoro::SignedInUser{.uid = UID}; };
     AppConst::ChangeNetAddr(ScriptedPeer::HOST, peer.Port());
     Root().Net->Contect2Server(nullptr);
     Await("the connection", [&] { return Root().Net->IsConnect() && peer.IsConnected(); });

@@ -16,9 +16,10 @@ class ConnectedTest : public ClientTest {
 protected:
     static constexpr char UID[] = "u1";
 
-    explicit ConnectedTest(Content content = Content::Real, Mode mode = Mode::Headless);
+    /// With `Start::ByTheTest` the test launches the client and then calls `Connect`.
+    explicit ConnectedTest(Content content = Content::Real, Mode mode = Mode::Headless, Start start = Start::Now);
 
-    /// Again, after a close or a loss. Returns once the notices have been delivered.
+    /// As `UID`. Again, after a close or a loss. Returns once the notices have been delivered.
     void Connect();
     /// Waits for the client to notice that the connection has gone, and takes the errors that it logs.
     std::vector<std::string> AwaitLoss();

@@ -18,6 +18,7 @@ class IKV;
 class LocalLogMgr;
 class Net;
 class ObjectPoolComponent;
+class SceneDynamicBuildComponent;
 class SceneFsmComponent;
 class SceneObjectPool;
 class ScriptNet;
@@ -83,6 +84,8 @@ public:
     Ref<vantoro::ScriptUIManager> ScriptUIManager;
     Ref<vantoro::ScriptRuntimeManager> ScriptRuntimeManager;
     Ref<SceneFsmComponent> sceneFsmComponent;
+    /// The props of the spaces, as the server configures them.
+    Ref<SceneDynamicBuildComponent> sceneBuildComponent;
     /// Absent outside the world's spaces.
     Ref<vantoro::EcsWorld> EcsWorld;
 

@@ -1,0 +1,61 @@
+#include "world/scenes/world_scene_state.h"
+
+#include "engine/scene/scenes.h"
+#include "framework/core/log/vanto_log.h"
+#include "framework/core/vantoro.h"
+#include "framework/resources/template_load.h"
+#include "session/launch/game_space_info.h"
+#include "session/launch/scene_state_tool.h"
+#include "session/net/net.h"
+#include "world/scenes/scene_dynamic_build_component.h"
+
+namespace vantoro {
+
+void WorldSceneState::OnEnter(const SceneHistory& historyState) {
+    VantoLog::Debug(EnterLog());
+    SceneStateTool::AddEventListen();
+    if (historyState[1] == SceneState::LoadingState) return OnReadyGaming();
+    UnhookSceneLoaded();
+    _sceneLoadedHook = scenes::Loaded().Add(this, &WorldSceneState::OnSceneLoaded);
+    (void)scenes::Load(GetSceneName());
+}
+
+void WorldSceneState::OnSceneLoaded() {
+    UnhookSceneLoaded();
+    OnReadyGaming();
+}
+
+void WorldSceneState::UnhookSceneLoaded() {
+    if (const auto hook = std::exchange(_sceneLoadedHook, std::nullopt)) scenes::Loaded().Remove(*hook);
+}
+
+void WorldSceneState::OnReadyGaming() {
+    SceneObj = LoadSceneObj();
+    Vantoro::Init().InitECS();
+    OnWorldReady();
+    SceneStateTool::OnBuildPropEntity();
+    SceneStateTool::senceStateLoadCourse = SceneStateTool::SenceStateLoadCourse::Finished;
+    SceneStateTool::SendSceneReadyReqToServer();
+}
+
+void WorldSceneState::OnExit() {
+    UnhookSceneLoaded();
+    SceneStateTool::DestroyEventListen();
+    ClearSceneUIPanel();
+    Vantoro::Init().CloseECS();
+    if (auto* content = SceneObj.Get()) TemplateLoad::Instance().UnLoad(content, true);
+    SceneObj = nullptr;
+}
+
+void SquareState::GetAllTentInfo() {
+    const auto& space = GameSpaceInfo::Instance();
+    const auto tents = Vantoro::Init().sceneBuildComponent->GetAllTentNetID(space.CurrentColmarID.value_or(""),
+                                                                            GameSpaceInfo::SQUARE_TOWN);
+    for (const auto& id : tents) {
+        msg::MsgGetTentDetailsReq request;
+        request.set_spaceid(id);
+        Vantoro::Init().Net->Send(request);
+    }
+}
+
+}  // namespace vantoro

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/signal.h"
+#include "session/launch/scene_state_base.h"
+
+namespace vantoro {
+
+/// A state that shows a space of the world. Entering it builds the space, its entity world and props, and tells the
+/// server that it is ready; leaving it takes all of that down again, before the next scene replaces its objects.
+/// Made once and entered on every visit. Main thread.
+class WorldSceneState : public SceneStateBase {
+public:
+    void OnEnter(const SceneHistory& historyState) override;
+    void OnUpdate() override {}
+    void OnExit() override;
+
+protected:
+    /// The debug line on entry.
+    virtual std::string EnterLog() const = 0;
+    /// What the space asks for once its world is there, before its props are built.
+    virtual void OnWorldReady() {}
+
+private:
+    void OnSceneLoaded();
+    void UnhookSceneLoaded();
+    void OnReadyGaming();
+
+    /// The content of the space, made anew on each visit.
+    Ref<SceneObject> SceneObj;
+    std::optional<ListenerId> _sceneLoadedHook;
+};
+
+/// A home, town "01".
+class HomeState final : public WorldSceneState {
+public:
+    std::string GetSceneName() const override { return "Home"; }
+
+private:
+    std::string EnterLog() const override { return "EnterHome!"; }
+};
+
+/// The square, town "02".
+class SquareState final : public WorldSceneState {
+public:
+    std::string GetSceneName() const override { return "Square"; }
+
+private:
+    std::string EnterLog() const override { return "EnterSquare!"; }
+    void OnWorldReady() override { GetAllTentInfo(); }
+    /// The tents' details come as pushes, to the tents' own system.
+    static void GetAllTentInfo();
+};
+
+/// The coffee shop, town "03".
+class CoffeeShopState final : public WorldSceneState {
+public:
+    std::string GetSceneName() const override { return "CoffeeShop"; }
+
+private:
+    std::string EnterLog() const override { return "CoffeeShop!"; }
+};
+
+/// The inside of a tent, town "04".
+class TentInsideState final : public WorldSceneState {
+public:
+    std::string GetSceneName() const override { return "TentInside"; }
+
+private:
+    std::string EnterLog() const override { return "EnterTentInside"; }
+};
+
+}  // namespace vantoro

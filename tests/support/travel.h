@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/core/app_const.h"
+#include "framework/core/ecs/ecs_world.h"
+#include "framework/core/events/event_component.h"
+#include "framework/core/events/framework_events.h"
+#include "framework/core/vantoro.h"
+#include "framework/ui/panels/black_mask_panel.h"
+#include "framework/ui/ui_root.h"
+#include "sandbox/sandbox.h"
+#include "session/account/account_manager.h"
+#include "session/launch/game_space_info.h"
+#include "session/net/net.h"
+
+namespace vantoro {
+
+/// Connects the client to the sandbox's game server as `uid` and shakes hands, as the login would. The flag is set
+/// once the server has answered.
+inline std::shared_ptr<bool> ShakeHands(sandbox::Sandbox& server, const std::string& uid, const Scope& owner) {
+    auto& root = Vantoro::Init();
+    AccountManager::Instance().AccountInfo.set_uid(uid);
+    msg::basePlayer profile;
+    profile.set_uid(uid);
+    msg::MsgConnectReq handshake;
+    handshake.set_sign(server.IssuePassport(profile));
+    auto welcomed = std::make_shared<bool>(false);
+    root.Event->Subscribe<NetReceiveSignEvent>(&owner, [handshake] { Vantoro::Init().Net->Send(handshake); });
+    root.Net->Listen<msg::MsgConnectResp>(&owner, [welcomed] { *welcomed = true; });
+    AppConst::ChangeNetAddr(sandbox::Sandbox::HOST, server.GamePort());
+    root.Net->Contect2Server(nullptr);
+    return welcomed;
+}
+
+/// The own avatar stands in the space and the mask has gone.
+inline bool HasArrived(const std::string& space) {
+    const auto& root = Vantoro::Init();
+    const auto* world = root.EcsWorld.Get();
+    return GameSpaceInfo::Instance().GetCurrentSceneCode() == space && world && world->GetPlayerEntity() &&
+           !root.UIRoot->GetTargetPanelIsOpen<BlackMaskPanel>();
+}
+
+}  // namespace vantoro

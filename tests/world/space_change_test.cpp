@@ -1,0 +1,156 @@
+#include "support/near.h"
+#include "world/space_fixture.h"
+
+namespace vantoro {
+namespace {
+
+using enum SceneState;
+using Course = SceneStateTool::SenceStateLoadCourse;
+
+TEST_F(SpaceChangeTest, TheFirstEntryShowsTheSpaceBehindTheMaskUntilTheOwnAvatarStandsInIt) {
+    SceneStateTool::MsgEnterScenceReq(HOME);
+    Reply(NextRequest<msg::MsgEnterScenceReq>(), EnterReply(HOME));
+    EXPECT_TRUE(IsMaskShown());
+    EXPECT_EQ(SceneStateTool::senceStateLoadCourse, Course::Loading);
+    AwaitState(HomeState);
+    EXPECT_EQ(SpaceCode(), HOME);
+    EXPECT_EQ(GameSpaceInfo::Instance().CurrentSpaceName, std::nullopt);
+    ASSERT_TRUE(Root().EcsWorld);
+
+    msg::MsgSceneReadyResp ready;
+    ready.set_sceneindex(HOME);
+    ready.set_scenename("阿青的小屋");
+    Reply(NextRequest<msg::MsgSceneReadyReq>(), ready);
+    EXPECT_EQ(GameSpaceInfo::Instance().CurrentSpaceName, "阿青的小屋");
+    EXPECT_TRUE(IsMaskShown());
+
+    AppearInSpace({Player(UID)});
+    Advance(1);
+    EXPECT_FALSE(IsMaskShown());
+    auto* own = Root().EcsWorld->GetPlayerEntity();
+    ASSERT_NE(own, nullptr);
+    EXPECT_THAT(own->GetSceneObject().Position(), IsNear({1.5f, 0, 2.5f}));
+    EXPECT_THAT(own->GetSceneObject().Forward(), IsNear({1, 0, 0})) << "it faces the yaw it was given";
+    EXPECT_EQ(own->GetSceneObject().Tag(), "Player");
+}
+
+TEST_F(SpaceChangeTest, AMoveAsksLeavesAndEntersWhereTheServerSays) {
+    EnterHome();
+    Go("101", "02", "01");
+    Go("101", "03", "03");  // while the first is being asked about
+    const auto wantEnter = NextRequest<msg::MsgWantEnterReq>();
+    EXPECT_EQ(wantEnter.forward(), SQUARE);
+    EXPECT_THAT(peer.Received<msg::MsgWantEnterReq>(), SizeIs(1));
+
+    Reply<msg::MsgWantEnterResp>(wantEnter);
+    EXPECT_EQ(NextRequest<msg::MsgLeaveScenceReq>().forward(), SQUARE);
+    msg::MsgLeaveScenceResp leave;
+    leave.set_forward(COFFEE_SHOP);
+    Reply(peer.Received<msg::MsgLeaveScenceReq>().back(), leave);
+    const auto enter = NextRequest<msg::MsgEnterScenceReq>();
+    EXPECT_EQ(enter.forward(), COFFEE_SHOP);
+    Enter(enter, COFFEE_SHOP, CoffeeShopState);
+    EXPECT_EQ(SpaceCode(), COFFEE_SHOP);
+
+    Go("101", "01", "u1");  // home goes straight to leaving
+    EXPECT_EQ(NextRequest<msg::MsgLeaveScenceReq>().forward(), HOME);
+    EXPECT_THAT(peer.Received<msg::MsgWantEnterReq>(), SizeIs(1));
+}
+
+TEST_F(SpaceChangeTest, RefusalsAreShownAndLeaveTheUserWhereTheyAre) {
+    EnterHome();
+    Go("101", "01", "u1");
+    EXPECT_THAT(Toasts(), ElementsAre("已经在某处中"));
+
+    Go("101", "02", "01");
+    Reply<msg::MsgWantEnterResp>(NextRequest<msg::MsgWantEnterReq>(), {}, 4100);
+    log.TakeErrors();
+    EXPECT_THAT(peer.Received<msg::MsgLeaveScenceReq>(), IsEmpty());
+
+    Go("101", "02", "01");  // a refusal lets the next one ask
+    Reply<msg::MsgWantEnterResp>(NextRequest<msg::MsgWantEnterReq>());
+    Reply<msg::MsgLeaveScenceResp>(NextRequest<msg::MsgLeaveScenceReq>(), {}, 4200);
+    log.TakeErrors();
+    EXPECT_THAT(peer.Received<msg::MsgEnterScenceReq>(), SizeIs(1)) << "only the first entry's";
+    EXPECT_EQ(Current(), HomeState);
+    EXPECT_EQ(SpaceCode(), HOME);
+}
+
+TEST_F(SpaceChangeTest, AFailedEntryIsShownAndTriesTheSpaceThatTheServerNames) {
+    EnterHome();
+    msg::MsgEnterScenceResp refused = EnterReply(SQUARE);
+    refused.mutable_codemsg()->set_codemsg("人 太多");
+    SceneStateTool::MsgEnterScenceReq(COFFEE_SHOP);
+    Reply(NextRequest<msg::MsgEnterScenceReq>(), refused, 4554);
+    log.TakeErrors();
+    EXPECT_EQ(Dialog(), "人\u00A0太多");
+    EXPECT_EQ(NextRequest<msg::MsgWantEnterReq>().forward(), SQUARE);
+    EXPECT_FALSE(IsMaskShown());
+    EXPECT_EQ(SceneStateTool::senceStateLoadCourse, Course::Finished);
+}
+
+TEST_F(SpaceChangeTest, AnEnterReplyThatNamesNoSpaceOfTheWorldIsLoggedAndChangesNothing) {
+    EnterHome();
+    for (const auto* forward : {"101-09-01", "10102", ""}) {
+        SCOPED_TRACE(forward);
+        SceneStateTool::MsgEnterScenceReq(COFFEE_SHOP);
+        Reply(NextRequest<msg::MsgEnterScenceReq>(), EnterReply(forward));
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("没有对应的状态切换")));
+        EXPECT_FALSE(IsMaskShown());
+        EXPECT_EQ(SceneStateTool::senceStateLoadCourse, Course::Finished);
+        EXPECT_EQ(SpaceCode(), HOME);
+        EXPECT_EQ(Current(), HomeState);
+    }
+}
+
+TEST_F(SpaceChangeTest, AnEnterReplyWhileLoadingWaitsAndTakesTheUserOnOnceTheSpaceIsReady) {
+    SceneStateTool::MsgEnterScenceReq(HOME);
+    Reply(NextRequest<msg::MsgEnterScenceReq>(), EnterReply(HOME));
+    for (const auto* forward : {COFFEE_SHOP, SQUARE}) {
+        SceneStateTool::MsgEnterScenceReq(forward);
+        Reply(NextRequest<msg::MsgEnterScenceReq>(), EnterReply(forward));
+    }
+    EXPECT_THAT(log.TakeErrors(), Each(HasSubstr("搁置清场请求")));
+    // The home takes the last parked reply at once, in place of its ready request, and the mask is still closed.
+    AwaitState(SquareState);
+    EXPECT_EQ(SpaceCode(), SQUARE);
+    EXPECT_EQ(NextRequest<msg::MsgSceneReadyReq>().req().uid(), UID);
+    EXPECT_THAT(peer.Received<msg::MsgSceneReadyReq>(), SizeIs(1));
+}
+
+TEST_F(SpaceChangeTest, ANewSessionForgetsAParkedReplyAndAnUnansweredWantEnter) {
+    EnterHome();
+    Go("101", "02", "01");
+    NextRequest<msg::MsgWantEnterReq>();  // never answered
+    SceneStateTool::senceStateLoadCourse = Course::Loading;
+    SceneStateTool::MsgEnterScenceReq(COFFEE_SHOP);
+    Reply(NextRequest<msg::MsgEnterScenceReq>(), EnterReply(COFFEE_SHOP));
+    log.TakeErrors();
+
+    Root().Restart();
+    Frames();
+    EXPECT_EQ(Current(), LauncherState);
+    Connect();
+    EnterHome();
+    EXPECT_EQ(SpaceCode(), HOME) << "not the last user's parked space";
+    EXPECT_THAT(peer.Received<msg::MsgSceneReadyReq>(), SizeIs(2));
+    Go("101", "02", "01");
+    EXPECT_EQ(NextRequest<msg::MsgWantEnterReq>().forward(), SQUARE) << "travel is not blocked";
+}
+
+TEST_F(SpaceChangeTest, AStateEnteredDirectlyBuildsItsSpaceOnceItsSceneHasLoaded) {
+    Root().sceneFsmComponent->ChangeSceneState(HomeState, false);
+    EXPECT_FALSE(Root().EcsWorld);
+    Frames(3);
+    log.TakeErrors();
+    EXPECT_TRUE(Root().EcsWorld);
+    EXPECT_EQ(SceneStateTool::senceStateLoadCourse, Course::Finished);
+    NextRequest<msg::MsgSceneReadyReq>();
+
+    Root().sceneFsmComponent->ChangeSceneState(LauncherState, false);
+    EXPECT_FALSE(Root().EcsWorld);
+    AppearInSpace({Player("mia")});  // heard by nobody now
+}
+
+}  // namespace
+}  // namespace vantoro
