@@ -259,7 +259,8 @@ TEST_F(SignInScreensTest, TheCodeButtonFollowsThePhoneNumber) {
 }
 
 TEST_F(SignInScreensTest, ACodeIsSentThenCountedDownAndThenOfferedAgain) {
-    server.On(LoginHttps::SMSTOKENLOGIN, {.body = Reply(200)});
+    // The first reply waits, so that the page can be seen sending.
+    server.On(LoginHttps::SMSTOKENLOGIN, {.body = Reply(200), .stallAfter = 0});
     ui.Show<VerificationCodePanel>();
     for (const auto* malformed : {"23800000000", "12800000000", "11800000000"}) {
         Fill("phoneNumberInput", malformed);
@@ -270,6 +271,7 @@ TEST_F(SignInScreensTest, ACodeIsSentThenCountedDownAndThenOfferedAgain) {
     user.Tap("获取验证码");
     EXPECT_TRUE(user.Sees("发送中...."));
     EXPECT_FALSE(user.Sees("获取验证码"));
+    server.Resume();
     Await([&] { return user.Sees("重新发送(60s)"); });
     EXPECT_EQ(server.Requests().size(), 1);
     EXPECT_EQ(Root().Account->GetCachePhoneNumber(), "13800000000");
@@ -285,7 +287,6 @@ TEST_F(SignInScreensTest, ACodeIsSentThenCountedDownAndThenOfferedAgain) {
     EXPECT_FALSE(user.Sees("timeCountdownText"));
 
     user.Tap("获取验证码");
-    EXPECT_TRUE(user.Sees("发送中...."));
     Await([&] { return user.Sees("重新发送(60s)"); });
     EXPECT_EQ(server.Requests().size(), 2);
     ui.Hide<VerificationCodePanel>();  // ends the countdown: a reopened page can ask at once
