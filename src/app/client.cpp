@@ -9,6 +9,7 @@
 #include "framework/core/vantoro.h"
 #include "ops/devtools/dev_tools.h"
 #include "ops/scripthost/script_ui_manager.h"
+#include "session/screens/account_screens.h"
 #include "session/screens/avatar_screens.h"
 #include "session/screens/sign_in_screens.h"
 #include "world/behaviours.h"
@@ -28,6 +29,7 @@ void StartClient() {
     RegisterBehaviours<GameLauncher, ScriptUIManager>();
     RegisterFrameworkBehaviours();
     RegisterAvatarScreens();
+    RegisterAccountScreens();
     RegisterSignInScreens();
     RegisterWorldBehaviours();
     devtools::RegisterBehaviours();

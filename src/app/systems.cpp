@@ -1,4 +1,5 @@
 #include "framework/core/ecs/system.h"
+#include "world/systems/friend_sys.h"
 #include "world/systems/prop_model_behavior.h"
 
 namespace vantoro {
@@ -14,7 +15,7 @@ std::vector<std::unique_ptr<ISystem>> InOrder() {
 }  // namespace
 
 std::vector<std::unique_ptr<ISystem>> SystemFactory::GetSystems() {
-    return InOrder<PropModelBehavior>();
+    return InOrder<FriendSys, PropModelBehavior>();
 }
 
 }  // namespace vantoro

@@ -45,6 +45,7 @@ Sandbox::Sandbox(const Options& options)
     ServeObjectStorage(_web, settings, options.storageDir, _folder);
     ServeWebhooks(_web, settings);
     ServeStatusReports(_web, settings);
+    ServeModeration(_web, _users);
     ServeLoginService(_web, settings, _users, fmt::format("{}:{}", HOST, _game.Port()));
     settings.Write();
 

@@ -66,6 +66,12 @@ void Users::Befriend(User& one, User& other) {
     Save();
 }
 
+void Users::Unfriend(User& one, User& other) {
+    one.friends.erase(other.Uid());
+    other.friends.erase(one.Uid());
+    Save();
+}
+
 User* Users::Find(const std::string& uid) {
     const auto found = _users.find(uid);
     return found == _users.end() ? nullptr : &found->second;

@@ -57,6 +57,7 @@ public:
     std::string IssueToken(User& user);
     /// Both ways.
     void Befriend(User& one, User& other);
+    void Unfriend(User& one, User& other);
     void Save() const;
 
     User* Find(const std::string& uid);

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "sandbox/log.h"
+
 namespace vantoro::sandbox {
 namespace {
 
@@ -36,6 +38,11 @@ void ServeAccount(GameServer& server, Users& users, Presence& presence) {
             user.profile = changed;
             users.Save();
             presence.Refresh(user);
+        });
+    // The operators delete an account by hand, within days, so the request is only noted.
+    server.Handle<msg::MsgDeleteAccountReq, msg::MsgDeleteAccountResp>(
+        [](User& user, const msg::MsgDeleteAccountReq&, msg::MsgDeleteAccountResp&) {
+            Log("{} asks for the deletion of their account", user.Uid());
         });
 }
 

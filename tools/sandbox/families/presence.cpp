@@ -256,6 +256,16 @@ std::vector<msg::easyPos> Presence::MapOf(const std::string& spaceId) const {
     return positions;
 }
 
+std::vector<msg::playerDSV> Presence::PlayersIn(const std::string& spaceId) const {
+    std::vector<msg::playerDSV> players;
+    const auto space = _spaces.find(spaceId);
+    if (space == _spaces.end()) return players;
+    for (const auto& [uid, occupant] : space->second.present) {
+        if (occupant->isShown) players.push_back(occupant->state);
+    }
+    return players;
+}
+
 int Presence::CountIn(const std::string& spaceId) const {
     const auto space = _spaces.find(spaceId);
     return space == _spaces.end() ? 0 : static_cast<int>(space->second.present.size());

@@ -76,6 +76,8 @@ public:
     Occupant* FindOccupant(const std::string& uid);
     /// Everyone shown in the space, with their uids.
     std::vector<msg::easyPos> MapOf(const std::string& spaceId) const;
+    /// The states of everyone shown in the space.
+    std::vector<msg::playerDSV> PlayersIn(const std::string& spaceId) const;
     /// Of those who have entered the space.
     int CountIn(const std::string& spaceId) const;
     /// In every space of the colmar.

@@ -19,6 +19,9 @@ void ServeWebhooks(HttpsServer& server, ClientSettings& settings);
 /// The seven paths of signing in. It prints the SMS codes that it would send; `gate` is the game server's "host:port".
 void ServeLoginService(HttpsServer& server, ClientSettings& settings, Users& users, const std::string& gate);
 
+/// Takes the punishments that a privileged user sends with the login token of that user, and prints them.
+void ServeModeration(HttpsServer& server, Users& users);
+
 /// Prints the reports of first launches and new users.
 void ServeStatusReports(HttpsServer& server, ClientSettings& settings);
 
