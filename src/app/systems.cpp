@@ -1,4 +1,7 @@
 #include "framework/core/ecs/system.h"
+#include "world/systems/character_basics_state_controller.h"
+#include "world/systems/character_move_behavior.h"
+#include "world/systems/character_move_controller.h"
 #include "world/systems/friend_sys.h"
 #include "world/systems/prop_model_behavior.h"
 
@@ -15,7 +18,8 @@ std::vector<std::unique_ptr<ISystem>> InOrder() {
 }  // namespace
 
 std::vector<std::unique_ptr<ISystem>> SystemFactory::GetSystems() {
-    return InOrder<FriendSys, PropModelBehavior>();
+    return InOrder<CharacterBasicsStateController, CharacterMoveController, FriendSys, CharacterMoveBehavior,
+                   PropModelBehavior>();
 }
 
 }  // namespace vantoro

@@ -17,6 +17,12 @@ struct CharacterMoveCom final : IComponent {
     /// Zeroes the pose and the direction; what is queued stays.
     void Reset() override;
 
+    /// The next yaw to turn to: the queue's front, else the current target.
+    std::optional<float> GetRotPoint();
+    /// The next point to walk to: a received one, else a guessed one, else the current target. Once its state says
+    /// idle it keeps only the last two received points, and when it has nothing at all it starts the idle countdown.
+    std::optional<Vec3> GetPosPoint(bool isIdle);
+
     Vec3 characterPos{0};
     Vec3 characterRot{0};
     /// The own avatar's, of unit length or zero.
