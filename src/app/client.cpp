@@ -12,6 +12,7 @@
 #include "session/screens/account_screens.h"
 #include "session/screens/avatar_screens.h"
 #include "session/screens/sign_in_screens.h"
+#include "social/behaviours.h"
 #include "world/behaviours.h"
 
 namespace vantoro {
@@ -32,6 +33,7 @@ void StartClient() {
     RegisterAccountScreens();
     RegisterSignInScreens();
     RegisterWorldBehaviours();
+    RegisterSocialBehaviours();
     devtools::RegisterBehaviours();
     AppConst::ChangeNetType(NetType::RELEASE, "", 0);
     scenes::Load("Launcher");

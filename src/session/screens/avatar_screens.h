@@ -2,7 +2,7 @@
 
 namespace vantoro {
 
-/// Makes the behaviours of the avatar screens known to the templates.
+/// Makes the behaviours of the avatar screens and of the name widget known to the templates.
 void RegisterAvatarScreens();
 
 }  // namespace vantoro

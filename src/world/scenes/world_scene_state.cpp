@@ -4,6 +4,7 @@
 #include "framework/core/log/vanto_log.h"
 #include "framework/core/vantoro.h"
 #include "framework/resources/template_load.h"
+#include "framework/ui/ui_root.h"
 #include "session/launch/game_space_info.h"
 #include "session/launch/scene_state_tool.h"
 #include "session/net/net.h"
@@ -32,6 +33,7 @@ void WorldSceneState::UnhookSceneLoaded() {
 void WorldSceneState::OnReadyGaming() {
     SceneObj = LoadSceneObj();
     Vantoro::Init().InitECS();
+    Vantoro::Init().UIRoot->Show<class PlayerHeadUI>();
     OnWorldReady();
     SceneStateTool::OnBuildPropEntity();
     SceneStateTool::senceStateLoadCourse = SceneStateTool::SenceStateLoadCourse::Finished;

@@ -1,0 +1,127 @@
+import QtQuick
+import Engine
+import Kit
+
+// What floats over the avatars: their name labels, and the own avatar's buttons. Only the buttons take touches.
+Panel {
+    // A round button with its caption under it.
+    component HeadButton: Touchable {
+        id: button
+
+        property alias icon: picture.name
+        property alias caption: caption.text
+
+        width: 132
+        height: 168
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 6
+            width: 108
+            height: width
+            radius: width / 2
+            color: Theme.primarySoft
+            scale: button.pressed ? 0.88 : 1
+            Behavior on scale { NumberAnimation { duration: Theme.pressMilliseconds } }
+
+            Icon { id: picture; anchors.centerIn: parent; width: 60; tint: Theme.primary }
+        }
+        Label {
+            id: caption
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            font.pixelSize: 32
+            color: Theme.ink
+        }
+    }
+
+    property Component userNameText: Item {
+        Logic { type: "CharacterNameUI" }
+
+        property Component stateIconItem: Item {
+            property string icon: "moon"
+
+            width: 46
+            height: width
+
+            Icon { x: 3; y: 3; width: parent.width; name: parent.icon; tint: "#66000000" }
+            Icon { width: parent.width; name: parent.icon; tint: parent.icon === "star" ? "#FF9F1C" : Theme.primary }
+        }
+
+        WorldLabel {
+            objectName: "nameText"
+            Rect.pivot: "0.5,0"
+            font.pixelSize: 40
+            outlineColor: Theme.card
+
+            Row {
+                objectName: "stateIcons"
+                anchors { left: parent.right; leftMargin: 6; verticalCenter: parent.verticalCenter }
+                spacing: 4
+            }
+        }
+    }
+
+    property Component playerHeadFeatureBut: Item {
+        Logic {
+            type: "PlayerHeadFeatureUI"
+            property real upliftDis: 1.75
+            property string openBannedSpr: "moon"
+            property string closeBannedSpr: "moon_line"
+        }
+
+        Item {
+            objectName: "butsPanel"
+            Rect.pivot: "0.5,0"
+            width: sets.width + 2 * Theme.gap
+            height: sets.height + 2 * Theme.gap + 30
+
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: parent.height - 30 - width / 2
+                width: 44
+                height: width
+                rotation: 45
+                color: Theme.card
+            }
+            Card {
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: parent.height - 30
+            }
+            Item {
+                id: sets
+                x: Theme.gap
+                y: Theme.gap
+                width: home.visible ? home.width : game.width
+                height: 168
+
+                Row {
+                    id: home
+                    objectName: "userInHomeButtons"
+
+                    HeadButton { objectName: "userSettingButton"; icon: "gear"; caption: "设置" }
+                    HeadButton { objectName: "userMoodButton"; icon: "smile"; caption: "心情" }
+                    HeadButton { objectName: "userInfoButton"; icon: "person"; caption: "资料" }
+                    HeadButton { objectName: "bannedBtn"; icon: "moon_line"; caption: "勿扰" }
+                }
+                Row {
+                    id: game
+                    objectName: "userInGameButtons"
+
+                    HeadButton { objectName: "userSettingButton"; icon: "gear"; caption: "设置" }
+                    HeadButton { objectName: "userMoodButton"; icon: "smile"; caption: "心情" }
+                    HeadButton { objectName: "userInfoButton"; icon: "person"; caption: "资料" }
+                    HeadButton { objectName: "userHomeButton"; icon: "home"; caption: "回家" }
+                    HeadButton { objectName: "bannedBtn"; icon: "moon_line"; caption: "勿扰" }
+                }
+            }
+        }
+    }
+
+    type: "PlayerHeadUI"
+    uiType: "Special"
+
+    Item { objectName: "userNameRoot"; anchors.fill: parent }
+    Item { objectName: "moodBubbleRoot"; anchors.fill: parent }
+    Item { objectName: "bubbleMsgRoot"; anchors.fill: parent }
+    Item { objectName: "featureButRoot"; anchors.fill: parent }
+}

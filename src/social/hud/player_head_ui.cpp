@@ -1,0 +1,203 @@
+#include "social/hud/player_head_ui.h"
+
+#include <unordered_set>
+
+#include "engine/core/time.h"
+#include "engine/physics/queries.h"
+#include "engine/render/camera.h"
+#include "engine/ui/touch.h"
+#include "framework/core/ecs/ecs_world.h"
+#include "framework/core/events/event_component.h"
+#include "framework/core/events/social_events.h"
+#include "framework/core/vantoro.h"
+#include "framework/resources/template_load.h"
+#include "session/account/account_manager.h"
+#include "social/hud/character_name_ui.h"
+#include "social/hud/player_head_feature_ui.h"
+#include "world/components/avatar_markers.h"
+#include "world/components/chair_pos_com.h"
+#include "world/components/character_ani_com.h"
+#include "world/components/character_info_com.h"
+#include "world/components/character_model_com.h"
+#include "world/components/interaction_info_com.h"
+#include "world/screens/ray_detection_tool.h"
+
+namespace vantoro {
+namespace {
+
+constexpr char BUSY_MARK[] = "(在忙)";
+
+EcsWorld* World() {
+    return Vantoro::Init().EcsWorld.Get();
+}
+
+bool IsOwn(const IEntity& entity) {
+    return entity.NetID() == AccountManager::Instance().Uid();
+}
+
+}  // namespace
+
+void PlayerHeadUI::OnInit() {
+    userNameText = Root().FindTemplate("userNameText");
+    PlayerHeadFeatureBut = Root().FindTemplate("playerHeadFeatureBut");
+    userNameRoot = Bind("userNameRoot");
+    featureButRoot = Bind("featureButRoot");
+    InitFeatureUI();
+    if (auto* world = World()) {
+        HeadUIBridgeSystem =
+            world->AddBridgeSystem(&PlayerHeadUI::IsCareEntity, {this, &PlayerHeadUI::UpdateCareEntity});
+    }
+    AutoClear(Vantoro::Init().Event->Subscribe<InteractionPlayerEvent>(this, [this] { _isSkipFrame = true; }),
+              _eventGroup);
+}
+
+void PlayerHeadUI::InitFeatureUI() {
+    auto* object = TemplateLoad::Instance().Load(PlayerHeadFeatureBut, &featureButRoot.Object());
+    featureUI = object ? object->GetComponent<PlayerHeadFeatureUI>() : nullptr;
+    if (featureUI && featureUI->isOpen) featureUI->SetFunctionButtonPanelState(false);
+}
+
+void PlayerHeadUI::OnHide() {
+    UIBase::OnHide();
+    if (auto* world = World()) world->DestroyBridgeSystem(HeadUIBridgeSystem);
+    HeadUIBridgeSystem = nullptr;
+}
+
+void PlayerHeadUI::OnDisable() {
+    RemoveAllNamePanel();
+    DestroyFeatureUI();
+}
+
+bool PlayerHeadUI::IsCareEntity(const IEntity& entity) {
+    return entity.HasComponent<CharacterInfoCom>();
+}
+
+void PlayerHeadUI::UpdateCareEntity(const EntitySet& entities) {
+    NamePanelDetectionEntity(entities);
+    UserInputOnClickByScreen();
+    for (const IEntity& entity : entities) {
+        UpdateFeatureUI(entity);
+        UpdateNamePanel(entity);
+    }
+}
+
+void PlayerHeadUI::NamePanelDetectionEntity(const EntitySet& entities) {
+    // One pass over the avatars, and one look-up for each: a crowd costs in proportion to its size.
+    std::unordered_set<std::string_view> present;
+    for (const IEntity& entity : entities) present.insert(entity.NetID());
+    for (const auto& [uid, label] : namePool) {
+        if (!present.contains(uid)) destroyName.push_back(uid);
+    }
+    while (!destroyName.empty()) {
+        RemoveNamePanel(destroyName.back());
+        destroyName.pop_back();
+    }
+    for (const IEntity& entity : entities) {
+        if (!namePool.contains(entity.NetID())) AddNamePanel(entity);
+    }
+}
+
+void PlayerHeadUI::AddNamePanel(const IEntity& entity) {
+    auto* object = TemplateLoad::Instance().Load(userNameText, &userNameRoot.Object());
+    auto* label = object ? object->GetComponent<CharacterNameUI>() : nullptr;
+    if (!label) return;
+    label->Init(entity.NetID());
+    label->Offset = PlayerOffset(entity);
+    label->SetPanelShowState(true);
+    namePool.emplace(entity.NetID(), label);
+}
+
+void PlayerHeadUI::RemoveNamePanel(const std::string& uid) {
+    const auto found = namePool.find(uid);
+    if (found == namePool.end()) return;
+    const Ref<CharacterNameUI> label = found->second;
+    namePool.erase(found);
+    if (!label) return;
+    label->Hide();
+    label->Offset = Vec2(0);
+    label->SetPanelShowState(false);
+    TemplateLoad::Instance().UnLoad(&label->Object());
+}
+
+void PlayerHeadUI::RemoveAllNamePanel() {
+    std::vector<Ref<CharacterNameUI>> labels;
+    for (const auto& [uid, label] : std::exchange(namePool, {})) labels.push_back(label);
+    for (auto label = labels.rbegin(); label != labels.rend(); ++label) {
+        if (!*label) continue;
+        (*label)->Hide();
+        TemplateLoad::Instance().UnLoad(&(*label)->Object());
+    }
+}
+
+void PlayerHeadUI::UpdateNamePanel(const IEntity& entity) {
+    const auto found = namePool.find(entity.NetID());
+    if (found == namePool.end() || !found->second) return;
+    auto& label = *found->second;
+    if (IsOwn(entity) && featureUI && featureUI->isOpen) return label.SetPanelShowState(false);
+    label.SetPanelShowState(true);
+
+    const auto* info = entity.GetComponent<CharacterInfoCom>();
+    std::string name = info ? info->name : "";
+    const auto* model = entity.GetComponent<CharacterModelCom>();
+    if (model && model->ModelState == CharacterModelCom::ModelStateEnum::Transparent) name += BUSY_MARK;
+    label.WriteEntityName(entity.NetID(), name);
+    label.ChangeCelebrity(entity.HasComponent<CelebrityCom>());
+    label.ChangeStateIcon(entity.HasComponent<PlayerBannedPostCom>());
+    label.UpdateNameUIPos(entity.GetSceneObject().Position());
+}
+
+void PlayerHeadUI::UpdateFeatureUI(const IEntity& entity) {
+    if (!IsOwn(entity) || !featureUI || !featureUI->isOpen) return;
+    const auto* ani = entity.GetComponent<CharacterAniCom>();
+    if (ani && ani->aniState == CharacterAnimEnum::run) featureUI->SetFunctionButtonPanelState(false);
+}
+
+void PlayerHeadUI::DestroyFeatureUI() {
+    if (auto* object = featureUI ? &featureUI->Object() : nullptr) TemplateLoad::Instance().UnLoad(object);
+    featureUI = nullptr;
+}
+
+void PlayerHeadUI::UserInputOnClickByScreen() {
+    const auto touch = Touch::Current();
+    if (!touch) return;
+    OnClickTimer += Time::Delta();
+    if (touch->phase != Touch::Phase::Ended) return;
+    if (OnClickTimer <= MAX_TAP_SECONDS) {
+        if (_isSkipFrame) {
+            _isSkipFrame = false;
+        } else {
+            DetectionPlayerEntityIsOnClick(touch->position);
+        }
+    }
+    OnClickTimer = 0;
+}
+
+void PlayerHeadUI::DetectionPlayerEntityIsOnClick(Vec2 screenPosition) {
+    if (!featureUI) return;
+    const bool overUi = RayDetectionTool::IsPointerOverSceneObject(screenPosition);
+    if (featureUI->isOpen && !overUi) return featureUI->SetFunctionButtonPanelState(false);
+    const auto* camera = Camera::Main();
+    if (!camera || overUi) return;
+    for (const auto& hit : physics::RaycastAll(camera->ScreenToRay(screenPosition), RAY_DISTANCE)) {
+        const auto* entity = hit.collider->Object().GetComponentInParent<IEntity>();
+        if (!entity || !IsOwn(*entity)) continue;
+        const auto* ani = entity->GetComponent<CharacterAniCom>();
+        if (ani && (ani->aniState == CharacterAnimEnum::idle || ani->aniState == CharacterAnimEnum::sit)) {
+            featureUI->OnOpen();
+            featureUI->UpdateUIPos(entity->GetSceneObject().Position());
+        }
+        return;
+    }
+}
+
+Vec2 PlayerHeadUI::PlayerOffset(const IEntity& entity) {
+    const auto* chair = entity.GetComponent<ChairPosCom>();
+    const auto* world = World();
+    if (!chair || !world) return Vec2(0);
+    const auto* seat = world->GetEntityByNetID(chair->InteractionID);
+    const auto* info = seat ? seat->GetComponent<InteractionInfoCom>() : nullptr;
+    if (!info || !info->PointInfo || !info->PointInfo->objectInteractions) return Vec2(0);
+    return info->PointInfo->objectInteractions->Offsets;
+}
+
+}  // namespace vantoro

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/core/ecs/system.h"
+#include "framework/ui/ui_base.h"
+
+namespace vantoro {
+
+class CharacterNameUI;
+class PlayerHeadFeatureUI;
+
+/// What floats over the avatars of a world space: a name label over each, and the buttons of the user's own avatar.
+/// A bridge system of the entity world tells it every frame which avatars there are; it places its widgets over them
+/// and turns a short tap on the own avatar into its buttons. Each world state opens it when its space is ready, and
+/// the panel reset closes it; it owns all that it makes. Main thread.
+class PlayerHeadUI final : public UIBase {
+public:
+    /// Seconds that a touch may last and still be a tap.
+    static constexpr float MAX_TAP_SECONDS = 1.0f;
+    /// How far a tap looks into the world, in world units.
+    static constexpr float RAY_DISTANCE = 500;
+
+    /// Where a seated avatar's widgets are moved to: x to the right, y down; zero while it stands.
+    static Vec2 PlayerOffset(const IEntity& entity);
+
+private:
+    void OnInit() override;
+    void OnHide() override;
+    void OnDisable() override;
+
+    void InitFeatureUI();
+    static bool IsCareEntity(const IEntity& entity);
+    void UpdateCareEntity(const EntitySet& entities);
+
+    void NamePanelDetectionEntity(const EntitySet& entities);
+    void AddNamePanel(const IEntity& entity);
+    void RemoveNamePanel(const std::string& uid);
+    void RemoveAllNamePanel();
+    void UpdateNamePanel(const IEntity& entity);
+
+    void UpdateFeatureUI(const IEntity& entity);
+    void DestroyFeatureUI();
+
+    void UserInputOnClickByScreen();
+    void DetectionPlayerEntityIsOnClick(Vec2 screenPosition);
+
+    TemplatePtr userNameText;
+    TemplatePtr PlayerHeadFeatureBut;
+    ui::Item userNameRoot;
+    ui::Item featureButRoot;
+    std::unordered_map<std::string, Ref<CharacterNameUI>> namePool;
+    std::vector<std::string> destroyName;
+    Ref<PlayerHeadFeatureUI> featureUI;
+    float OnClickTimer = 0;
+    Ref<IBridgeSystem> HeadUIBridgeSystem;
+    bool _isSkipFrame = false;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,230 @@
+#include "engine/render/camera.h"
+#include "framework/core/events/social_events.h"
+#include "framework/ui/ui_toast.h"
+#include "social/hud/character_name_ui.h"
+#include "world/components/avatar_markers.h"
+#include "world/components/character_ani_com.h"
+#include "world/components/place_com.h"
+#include "world/space_fixture.h"
+
+namespace vantoro {
+namespace {
+
+/// Signed in as `UID`, standing in the own home with the real home and its camera.
+class HeadUITest : public ConnectedTest {
+protected:
+    HeadUITest() : ConnectedTest(Content::Real, Mode::Headless, Start::ByTheTest) {
+        Launch();
+        CopyBundles();
+        StartResources();
+        Connect();
+        AccountManager::Instance().AccountInfo.set_uid(UID);
+        SceneStateTool::MsgEnterScenceReq(HOME);
+        Reply(NextRequest<msg::MsgEnterScenceReq>(), EnterReply(HOME));
+        for (int i = 0; i < 300 && Root().sceneFsmComponent->GetCurrentState() != SceneState::HomeState; ++i)
+            Advance(0.05f);
+        msg::MsgSceneReadyResp ready;
+        ready.set_sceneindex(HOME);
+        Reply(NextRequest<msg::MsgSceneReadyReq>(), ready);
+        Appear({Player(UID, 7500, 4000)});
+        Advance(1);
+        for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, SpaceContentNote());
+        Root().Event->Subscribe<LeaveMeAloneReqEvent>(&listening, [this] { ++leaveMeAloneAsked; });
+        Root().Event->Subscribe<GoToSpaceCommand>(&listening,
+                                                  [this](const GoToSpaceCommand& go) { travels.push_back(go); });
+    }
+
+    void Appear(const std::vector<msg::playerDSV>& players, int kind = 1) {
+        msg::MsgScenePush push;
+        push.set_kind(kind);
+        for (const auto& player : players) *push.add_playerlist() = player;
+        Deliver(push);
+    }
+
+    static IEntity& Avatar(const std::string& uid) { return *Root().EcsWorld->GetEntityByNetID(uid); }
+    static Vec2 OnScreen(Vec3 world) {
+        const Vec3 point = Camera::Main()->WorldToScreen(world);
+        return {point.x, point.y};
+    }
+    /// The middle of the avatar's body.
+    static Vec2 BodyOf(const std::string& uid) { return OnScreen(Avatar(uid).GetSceneObject().Position() + 0.9f * UP); }
+
+    static ui::Item Panel() { return Root().UIRoot->Root().Find("PlayerHeadUI"); }
+    static std::vector<CharacterNameUI*> Labels() {
+        std::vector<CharacterNameUI*> labels;
+        for (const auto& item : Panel().Find("userNameRoot").Children()) {
+            if (auto* label = item.GetComponent<CharacterNameUI>(); label && !label->IsDying()) labels.push_back(label);
+        }
+        return labels;
+    }
+    static CharacterNameUI* LabelOf(const std::string& uid) {
+        for (auto* label : Labels()) {
+            if (label->UID() == uid) return label;
+        }
+        return nullptr;
+    }
+    static bool ButtonsOpen() { return Panel().Find("featureButRoot").Children().at(0).IsActive(); }
+    static ui::Item Buttons(const char* set) { return Panel().Find("featureButRoot").Find(set); }
+
+    Scope listening;
+    int leaveMeAloneAsked = 0;
+    std::vector<GoToSpaceCommand> travels;
+};
+
+TEST_F(HeadUITest, EveryAvatarHasALabelOverItInItsColourUntilItLeaves) {
+    auto mia = Player("mia", 9000, 5000);
+    mia.set_scenestatus(2);
+    mia.mutable_tag()->set_star(true);
+    mia.set_lma(true);
+    Appear({mia, Player("kai", 6000, 5000)});
+    Frames();
+
+    ASSERT_THAT(Labels(), SizeIs(3));
+    const struct {
+        std::string uid, text;
+        Color color;
+        int icons;
+    } expected[] = {{UID, "阿u1", {252 / 255.f, 101 / 255.f, 109 / 255.f}, 0},
+                    {"mia", "阿mia(在忙)", {87 / 255.f, 63 / 255.f, 80 / 255.f}, 2},
+                    {"kai", "阿kai", {87 / 255.f, 63 / 255.f, 80 / 255.f}, 0}};
+    for (const auto& [uid, text, color, icons] : expected) {
+        SCOPED_TRACE(uid);
+        auto* label = LabelOf(uid);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->Text(), text);
+        const auto shown = label->Root().Find("nameText").Get<Color>("color");
+        EXPECT_NEAR(shown.r, color.r, 0.01f);
+        EXPECT_NEAR(shown.g, color.g, 0.01f);
+        EXPECT_NEAR(shown.b, color.b, 0.01f);
+        EXPECT_THAT(label->Root().Find("stateIcons").Children(), SizeIs(icons));
+        const Vec2 over = OnScreen(Avatar(uid).GetSceneObject().Position() + 1.75f * UP);
+        EXPECT_NEAR(glm::distance(label->Root().Find("nameText").ScreenPosition(), over), 0, 1);
+    }
+
+    msg::playerDSV gone;
+    gone.mutable_base()->set_uid("mia");
+    Appear({gone}, 3);
+    Frames();
+    EXPECT_FALSE(LabelOf("mia"));
+    EXPECT_THAT(Labels(), SizeIs(2));
+}
+
+TEST_F(HeadUITest, ASeatedAvatarsLabelMovesByTheSeatOffsetAndBackWhenItStands) {
+    Appear({Player("kai", 6000, 5000)});
+    Frames();
+    const Vec3 origin = Avatar("kai").GetSceneObject().Position();
+    Root().Event->FireNow(InteraciontOffsetEvent{.UID = "kai", .Offset = {0.2f, 0.5f}});
+    Root().Event->FireNow(InteraciontOffsetEvent{.UID = "somebody else", .Offset = {3, 3}});
+    Frames();
+    const auto text = LabelOf("kai")->Root().Find("nameText");
+    EXPECT_NEAR(glm::distance(text.ScreenPosition(), OnScreen(origin + Vec3(0.2f, 1.25f, 0))), 0, 1);
+
+    Root().Event->FireNow(InteraciontOffsetEvent{.UID = "kai"});
+    Frames();
+    EXPECT_NEAR(glm::distance(text.ScreenPosition(), OnScreen(origin + Vec3(0, 1.75f, 0))), 0, 1);
+}
+
+TEST_F(HeadUITest, AShortTapOnTheOwnAvatarOpensItsButtonsAndATapElsewhereClosesThem) {
+    ASSERT_FALSE(ButtonsOpen());
+    user.TapAt(BodyOf(UID));
+    ASSERT_TRUE(ButtonsOpen());
+    EXPECT_FALSE(LabelOf(UID)->Root().IsActive()) << "the own label gives way to the buttons";
+    EXPECT_TRUE(Buttons("userInHomeButtons").IsActive());
+    EXPECT_FALSE(Buttons("userInGameButtons").IsActive()) << "a home has no home button";
+    const Vec2 head = OnScreen(Avatar(UID).GetSceneObject().Position() + 1.75f * UP);
+    EXPECT_NEAR(glm::distance(Buttons("butsPanel").ScreenPosition(), head), 0, 1);
+
+    user.TapAt(Buttons("butsPanel").ScreenPosition() + Vec2(0, 40));  // on the card, below the buttons
+    EXPECT_TRUE(ButtonsOpen()) << "a tap on the UI is the UI's";
+    user.TapAt(BodyOf(UID) + Vec2(0, -400));
+    EXPECT_FALSE(ButtonsOpen());
+    Frames();
+    EXPECT_TRUE(LabelOf(UID)->Root().IsActive());
+
+    user.Press(BodyOf(UID));
+    Advance(1.2f);
+    user.Release();
+    EXPECT_FALSE(ButtonsOpen()) << "a long press is no tap";
+}
+
+TEST_F(HeadUITest, TheButtonsStayClosedWhileTheAvatarRunsAndCloseWhenItStarts) {
+    auto& ani = *Avatar(UID).GetComponent<CharacterAniCom>();
+    ani.SetAniState(CharacterAnimEnum::run);
+    user.TapAt(BodyOf(UID));
+    EXPECT_FALSE(ButtonsOpen());
+
+    ani.SetAniState(CharacterAnimEnum::sit);
+    user.TapAt(BodyOf(UID));
+    ASSERT_TRUE(ButtonsOpen());
+    ani.SetAniState(CharacterAnimEnum::run);
+    Frames();
+    EXPECT_FALSE(ButtonsOpen());
+}
+
+TEST_F(HeadUITest, ChoosingASeatSwallowsTheTapThatChoseIt) {
+    Root().Event->FireNow(InteractionPlayerEvent{});
+    user.TapAt(BodyOf(UID));
+    EXPECT_FALSE(ButtonsOpen());
+    user.TapAt(BodyOf(UID));
+    EXPECT_TRUE(ButtonsOpen());
+}
+
+TEST_F(HeadUITest, DoNotDisturbIsAskedForAndShownOnlyWithTheAnswer) {
+    user.TapAt(BodyOf(UID));
+    const auto banned = Buttons("userInHomeButtons").Find<ui::Button>("bannedBtn");
+    EXPECT_EQ(banned.Get<std::string>("icon"), "moon_line");
+    user.TapAt(banned.ScreenPosition());
+    EXPECT_EQ(leaveMeAloneAsked, 1);
+    EXPECT_FALSE(ButtonsOpen());
+    EXPECT_EQ(banned.Get<std::string>("icon"), "moon_line") << "nothing changes before the server answers";
+
+    Root().Event->FireNow(PlayerBannedModeUIEvent{.IsOpen = true});
+    EXPECT_EQ(banned.Get<std::string>("icon"), "moon");
+    EXPECT_THAT(Toasts(), ElementsAre("不和其他人聊天"));
+    Root().Event->FireNow(PlayerBannedModeUIEvent{.IsOpen = false});
+    EXPECT_EQ(banned.Get<std::string>("icon"), "moon_line");
+    EXPECT_THAT(Toasts(), ElementsAre("不和其他人聊天", "已关闭勿扰模式"));
+
+    Avatar(UID).AddComponent<PlayerBannedPostCom>();
+    user.TapAt(BodyOf(UID));
+    EXPECT_EQ(banned.Get<std::string>("icon"), "moon") << "each opening shows the mode the avatar is in";
+}
+
+TEST_F(HeadUITest, GoingHomeAsksForTheOwnHomeExceptFromThePitch) {
+    GameSpaceInfo::Instance().SetGameSpaceInfo("101", "02", "02", "广场");
+    user.TapAt(BodyOf(UID));
+    ASSERT_TRUE(Buttons("userInGameButtons").IsActive());
+    EXPECT_FALSE(Buttons("userInHomeButtons").IsActive());
+    const auto home = Buttons("userInGameButtons").Find<ui::Button>("userHomeButton");
+
+    Avatar(UID).GetComponent<PlaceCom>()->CurPlayerPlace = PlayerPlace::FootBall;
+    user.TapAt(home.ScreenPosition());
+    EXPECT_THAT(Toasts(), ElementsAre("足球场内不能跳转小屋!"));
+    EXPECT_FALSE(ButtonsOpen());
+    Frames();
+    EXPECT_THAT(travels, IsEmpty());
+
+    Avatar(UID).GetComponent<PlaceCom>()->CurPlayerPlace = PlayerPlace::Nil;
+    user.TapAt(BodyOf(UID));
+    user.TapAt(home.ScreenPosition());
+    EXPECT_FALSE(ButtonsOpen());
+    Frames();
+    ASSERT_THAT(travels, SizeIs(1));
+    EXPECT_EQ(std::tie(travels[0].colmarID, travels[0].townId, travels[0].spaceId, travels[0].targetScenceName),
+              std::make_tuple("201", "01", UID, "我的小屋"));
+    EXPECT_TRUE(travels[0].isNeedConfirm);
+}
+
+TEST_F(HeadUITest, ACrowdKeepsItsLabelsFromFrameToFrame) {
+    std::vector<msg::playerDSV> crowd;
+    for (int i = 0; i < 200; ++i) crowd.push_back(Player(fmt::format("p{}", i), 1000 + 60 * i, 6000));
+    Appear(crowd);
+    Frames();
+    const auto first = Labels();
+    ASSERT_THAT(first, SizeIs(201));
+    Frames(3);
+    EXPECT_EQ(Labels(), first) << "no label is made again while its avatar stays";
+}
+
+}  // namespace
+}  // namespace vantoro
