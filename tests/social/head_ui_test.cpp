@@ -190,6 +190,13 @@ TEST_F(HeadUITest, DoNotDisturbIsAskedForAndShownOnlyWithTheAnswer) {
     EXPECT_EQ(banned.Get<std::string>("icon"), "moon") << "each opening shows the mode the avatar is in";
 }
 
+TEST_F(HeadUITest, TheSettingsButtonOpensTheSettingsAndCloses) {
+    user.TapAt(BodyOf(UID));
+    user.TapAt(Buttons("userInHomeButtons").Find<ui::Button>("userSettingButton").ScreenPosition());
+    EXPECT_TRUE(Root().UIRoot->GetTargetPanelIsOpen<class SettingPanel>());
+    EXPECT_FALSE(ButtonsOpen());
+}
+
 TEST_F(HeadUITest, GoingHomeAsksForTheOwnHomeExceptFromThePitch) {
     GameSpaceInfo::Instance().SetGameSpaceInfo("101", "02", "02", "广场");
     user.TapAt(BodyOf(UID));

@@ -8,6 +8,7 @@
 #include "framework/core/events/social_events.h"
 #include "framework/core/events/world_events.h"
 #include "framework/core/vantoro.h"
+#include "framework/ui/ui_root.h"
 #include "framework/ui/ui_toast.h"
 #include "session/account/account_manager.h"
 #include "session/launch/game_space_info.h"
@@ -122,6 +123,7 @@ void PlayerHeadFeatureUI::UpdateUIPos(Vec3 targetPos) {
 }
 
 void PlayerHeadFeatureUI::UserSettingButtonOnClick() {
+    Vantoro::Init().UIRoot->Show<class SettingPanel>();
     OnClose();
 }
 
