@@ -3,6 +3,12 @@
 #include "world/systems/character_move_behavior.h"
 #include "world/systems/character_move_controller.h"
 #include "world/systems/friend_sys.h"
+#include "world/systems/game_camera_behavior.h"
+#include "world/systems/people_animation_behavior.h"
+#include "world/systems/people_model_behavior.h"
+#include "world/systems/player_animation_controller.h"
+#include "world/systems/player_move_behavior.h"
+#include "world/systems/player_move_controller.h"
 #include "world/systems/prop_model_behavior.h"
 
 namespace vantoro {
@@ -18,8 +24,9 @@ std::vector<std::unique_ptr<ISystem>> InOrder() {
 }  // namespace
 
 std::vector<std::unique_ptr<ISystem>> SystemFactory::GetSystems() {
-    return InOrder<CharacterBasicsStateController, CharacterMoveController, FriendSys, CharacterMoveBehavior,
-                   PropModelBehavior>();
+    return InOrder<CharacterBasicsStateController, PlayerAnimationController, PlayerMoveController,
+                   CharacterMoveController, FriendSys, PlayerMoveBehavior, CharacterMoveBehavior, PeopleModelBehavior,
+                   PeopleAnimationBehavior, GameCameraBehavior, PropModelBehavior>();
 }
 
 }  // namespace vantoro

@@ -9,6 +9,7 @@
 #include "world/components/character_model_com.h"
 #include "world/components/character_move_com.h"
 #include "world/components/friend_com.h"
+#include "world/components/game_joystick.h"
 #include "world/components/interaction_info_com.h"
 #include "world/components/place_com.h"
 #include "world/components/player_collider_go_to_space.h"
@@ -20,7 +21,7 @@
 namespace vantoro {
 
 void RegisterWorldBehaviours() {
-    RegisterBehaviours<ObjectInteractionInfo, PlayerColliderGoToSpace, Rotate>();
+    RegisterBehaviours<GameJoystick, ObjectInteractionInfo, PlayerColliderGoToSpace, Rotate>();
     ComponentFactory::Register<PlayerComponent, CharacterComponent, CelebrityCom, PlayerBannedPostCom, CharacterInfoCom,
                                CharacterModelCom, CharacterMoveCom, CharacterAniCom, PlaceCom, ChairPosCom,
                                AppearHeartCom, InteractionInfoCom, PropModelCom, TeenagerCom, TentCom, FriendCom>();

@@ -11,6 +11,7 @@
 #include "framework/ui/panels/black_mask_panel.h"
 #include "framework/ui/ui_root.h"
 #include "sandbox/sandbox.h"
+#include "sandbox/sandbox_test.h"
 #include "session/account/account_manager.h"
 #include "session/launch/game_space_info.h"
 #include "session/net/net.h"
@@ -18,12 +19,14 @@
 namespace vantoro {
 
 /// Connects the client to the sandbox's game server as `uid` and shakes hands, as the login would. The flag is set
-/// once the server has answered.
-inline std::shared_ptr<bool> ShakeHands(sandbox::Sandbox& server, const std::string& uid, const Scope& owner) {
+/// once the server has answered. A `model` of 0 is a user who has not made an avatar.
+inline std::shared_ptr<bool> ShakeHands(sandbox::Sandbox& server, const std::string& uid, const Scope& owner,
+                                        int model = 0) {
     auto& root = Vantoro::Init();
     AccountManager::Instance().AccountInfo.set_uid(uid);
     msg::basePlayer profile;
     profile.set_uid(uid);
+    profile.set_model(model);
     msg::MsgConnectReq handshake;
     handshake.set_sign(server.IssuePassport(profile));
     auto welcomed = std::make_shared<bool>(false);
@@ -32,6 +35,28 @@ inline std::shared_ptr<bool> ShakeHands(sandbox::Sandbox& server, const std::str
     AppConst::ChangeNetAddr(sandbox::Sandbox::HOST, server.GamePort());
     root.Net->Contect2Server(nullptr);
     return welcomed;
+}
+
+/// Another user, on a plain socket, who has shaken hands and entered the space and is ready there. What the server sent
+/// before the ready reply is passed over.
+inline std::unique_ptr<sandbox::GameClient> EnterAs(sandbox::Sandbox& server, const std::string& uid,
+                                                    const std::string& space) {
+    auto client = std::make_unique<sandbox::GameClient>(server.GamePort());
+    const auto ask = [&client]<class Resp>(const IMessage& request, Resp /*kind*/) {
+        client->socket.Write(EncodeFrame(request).value());
+        while (!dynamic_cast<const Resp*>(client->NextOfAnyClass().get())) {
+        }
+    };
+    msg::basePlayer profile;
+    profile.set_uid(uid);
+    msg::MsgConnectReq handshake;
+    handshake.set_sign(server.IssuePassport(profile));
+    ask(handshake, msg::MsgConnectResp{});
+    msg::MsgEnterScenceReq enter;
+    enter.set_forward(space);
+    ask(enter, msg::MsgEnterScenceResp{});
+    ask(msg::MsgSceneReadyReq{}, msg::MsgSceneReadyResp{});
+    return client;
 }
 
 /// The own avatar stands in the space and the mask has gone.

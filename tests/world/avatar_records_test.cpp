@@ -114,7 +114,7 @@ TEST_F(AvatarRecordsWorldTest, SeatsKeepTheirFirstOccupantAndIgnoreStrangersLeav
 }
 
 TEST_F(AvatarRecordsWorldTest, AModelResetLeavesTheBodyIdleInThePoolForTheNextAvatar) {
-    auto& model = Create("u1").AddComponent<CharacterModelCom>();
+    CharacterModelCom model;  // on no avatar, so that the model system leaves the body alone
     auto* body = TemplateLoad::Instance().Loads(WALKER);
     ASSERT_NE(body, nullptr);
     auto& animator = *body->GetComponent<Animator>();

@@ -9,6 +9,7 @@
 #include "session/launch/game_space_info.h"
 #include "session/launch/loading_state.h"
 #include "session/launch/scene_fsm_component.h"
+#include "session/launch/scene_state_factory.h"
 #include "session/launch/scene_state_tool.h"
 #include "support/connected_test.h"
 #include "world/components/character_model_com.h"
@@ -57,6 +58,13 @@ inline SceneStatePool StandInStates() {
     return pool;
 }
 
+/// The real spaces, with their scenes and content.
+inline SceneStatePool RealSpaceStates() {
+    auto pool = SceneStateFactory::GetSceneState();
+    pool[SceneState::LauncherState] = std::make_unique<StillLauncher>();
+    return pool;
+}
+
 inline msg::playerDSV Player(const std::string& uid, int x = 1500, int y = 2500, int yaw = 90000) {
     msg::playerDSV player;
     player.mutable_base()->set_uid(uid);
@@ -79,8 +87,9 @@ inline msg::MsgEnterScenceResp EnterReply(const std::string& forward) {
 /// states.
 class SpaceChangeTest : public ConnectedTest {
 protected:
-    SpaceChangeTest() : ConnectedTest(Content::Real, Mode::Headless, Start::ByTheTest) {
-        SceneFsmComponent::MakeStates = StandInStates;
+    explicit SpaceChangeTest(std::function<SceneStatePool()> states = StandInStates)
+        : ConnectedTest(Content::Real, Mode::Headless, Start::ByTheTest) {
+        SceneFsmComponent::MakeStates = std::move(states);
         Launch();
         CopyBundles();
         StartResources();

@@ -63,29 +63,14 @@ TEST_F(TravelTest, AUserGoesHomeThenToTheSquareWhereTwoSeeEachOther) {
     Root().Event->FireNow(GoToSpaceCommand{.colmarID = "101", .townId = "02", .spaceId = "01"});
     AwaitArrival(SQUARE_101);
 
-    sandbox::GameClient ann(server.GamePort());
-    msg::basePlayer profile;
-    profile.set_uid("ann");
-    msg::MsgConnectReq handshake;
-    handshake.set_sign(server.IssuePassport(profile));
-    // What comes with the handshake is passed over.
-    const auto ask = [&ann]<class Resp>(const IMessage& request, Resp /*kind*/) {
-        ann.socket.Write(EncodeFrame(request).value());
-        while (!dynamic_cast<const Resp*>(ann.NextOfAnyClass().get())) {
-        }
-    };
-    ask(handshake, msg::MsgConnectResp{});
-    msg::MsgEnterScenceReq enter;
-    enter.set_forward(SQUARE_101);
-    ask(enter, msg::MsgEnterScenceResp{});
-    ask(msg::MsgSceneReadyReq{}, msg::MsgSceneReadyResp{});
+    const auto ann = EnterAs(server, "ann", SQUARE_101);
 
     ASSERT_TRUE(WaitFor([&] { return Others().contains("ann"); }));
     EXPECT_TRUE(Root().EcsWorld->GetEntityByNetID("ann")->HasComponent<CharacterComponent>());
     // The one who was there already is in the newcomer's list.
     std::set<std::string> seen;
     while (!seen.contains(ME)) {
-        const auto message = ann.NextOfAnyClass();
+        const auto message = ann->NextOfAnyClass();
         if (const auto* push = dynamic_cast<const msg::MsgScenePush*>(message.get())) {
             for (const auto& player : push->playerlist()) seen.insert(player.base().uid());
         }

@@ -58,8 +58,10 @@ TEST_F(WorldPopulationTest, ANewcomerGetsItsProfileModelMarksAndStates) {
               std::make_tuple("阿mia", "第 42 号居民", "你好", "7"));
     EXPECT_EQ(info.voiceId, 5u);
     const auto& model = *avatar.GetComponent<CharacterModelCom>();
-    EXPECT_EQ(std::tuple(model.bodyID, model.IsNeedReload, model.ModelState),
-              std::tuple(101, true, CharacterModelCom::ModelStateEnum::Transparent));
+    EXPECT_EQ(std::tuple(model.bodyID, model.ModelState),
+              std::tuple(101, CharacterModelCom::ModelStateEnum::Transparent));
+    Frames();
+    EXPECT_EQ(model.body->Name(), "mei_light") << "the model system builds the body that it asks for";
     EXPECT_EQ(avatar.GetComponent<CharacterAniCom>()->AniState(), CharacterAnimEnum::run);
     EXPECT_THAT(avatar.GetSceneObject().Forward(), IsNear({0, 0, -1}));
     EXPECT_THAT(blocks, ElementsAre("mia 2/1/0"));
@@ -83,20 +85,23 @@ TEST_F(WorldPopulationTest, ANewcomerGetsItsProfileModelMarksAndStates) {
 TEST_F(WorldPopulationTest, ProfileChangesReloadTheModelOnlyWhenItDiffers) {
     AppearInSpace({Player("mia")});
     auto& model = *Avatar("mia")->GetComponent<CharacterModelCom>();
-    model.IsNeedReload = false;
+    Frames();
+    const Ref<SceneObject> body = model.body;
     auto changed = Player("mia");
     changed.mutable_base()->set_nickname("新名字");
     changed.set_scenestatus(3);
     AppearInSpace({changed}, 4);
-    EXPECT_FALSE(model.IsNeedReload);
+    Frames();
+    EXPECT_EQ(model.body, body) << "the same model keeps its body";
     EXPECT_EQ(model.ModelState, CharacterModelCom::ModelStateEnum::Transparent);
     EXPECT_EQ(Avatar("mia")->GetComponent<CharacterInfoCom>()->name, "新名字");
 
     changed.mutable_base()->set_model(102);
     changed.set_scenestatus(1);
     AppearInSpace({changed}, 4);
-    EXPECT_EQ(std::tuple(model.bodyID, model.IsNeedReload, model.ModelState),
-              std::tuple(102, true, CharacterModelCom::ModelStateEnum::Normal));
+    Frames();
+    EXPECT_EQ(std::tuple(model.bodyID, model.ModelState), std::tuple(102, CharacterModelCom::ModelStateEnum::Normal));
+    EXPECT_EQ(model.body->Name(), "kai_light");
 
     AppearInSpace({Player("nobody")}, 4);
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Updata Player Entity Type Is Error!")));

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "framework/core/ecs/system.h"
+
+namespace vantoro {
+
+/// Gives every avatar the body of its model, from the light template that the character model table names, and
+/// builds it anew when the model changes. A body whose template fails to load is tried again on the next frame; a
+/// model that the table does not know is logged once and gives no body until the avatar's model changes. Owned by the
+/// world of a space; main thread.
+class PeopleModelBehavior final : public BaseBehavior {
+public:
+    /// Minutes that a parked body waits in the pool for another avatar of its model.
+    static constexpr int BODY_STAY_MINUTES = 5;
+
+    bool IsCareEntity(const IEntity& entity) const override;
+    void Update(const EntitySet& entities) override;
+
+    /// The body, at rest at the root's feet; null when it cannot be made. Logs a model that has no row.
+    static SceneObject* CreationBody(SceneObject& root, int bodyID);
+
+private:
+    /// By entity id, the model that had no row when it was last asked for.
+    std::unordered_map<int, int> _unknownModels;
+};
+
+}  // namespace vantoro
