@@ -16,6 +16,8 @@
 #include "world/components/prop_model_com.h"
 #include "world/components/rotate.h"
 #include "world/components/tent_com.h"
+#include "world/screens/change_effect_panel.h"
+#include "world/screens/game_background_panel.h"
 #include "world/screens/loading_panel.h"
 
 namespace vantoro {
@@ -25,7 +27,7 @@ void RegisterWorldBehaviours() {
     ComponentFactory::Register<PlayerComponent, CharacterComponent, CelebrityCom, PlayerBannedPostCom, CharacterInfoCom,
                                CharacterModelCom, CharacterMoveCom, CharacterAniCom, PlaceCom, ChairPosCom,
                                AppearHeartCom, InteractionInfoCom, PropModelCom, TeenagerCom, TentCom, FriendCom>();
-    RegisterBehaviours<LoadingPanel>();
+    RegisterBehaviours<LoadingPanel, GameBackgroundPanel, ChangeEffectPanel>();
 }
 
 }  // namespace vantoro

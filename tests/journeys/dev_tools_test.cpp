@@ -50,5 +50,16 @@ TEST_F(DevToolsJourneyTest, TheConsoleItsPagesThePanelAndTheLogViewer) {
     EXPECT_FALSE(LogViewer::IsOn());
 }
 
+TEST_F(DevToolsJourneyTest, TheTuningPanelsOpenFromTheDevelopersPanel) {
+    user.Tap("devEntry");
+    user.Tap("tuneMoveBtn");
+    Look("dev-tuning-movement");
+    EXPECT_TRUE(user.Sees("初始化失败！entity 为空！"));
+    user.Tap("closeBut");
+    user.Tap("tuneEffectBtn");
+    Look("dev-tuning-effect");
+    EXPECT_TRUE(user.Sees("自由行走"));
+}
+
 }  // namespace
 }  // namespace vantoro

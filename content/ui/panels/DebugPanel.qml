@@ -53,6 +53,8 @@ Panel {
                 SecondaryButton { objectName: "UploadLogBtn"; width: sheet.half; text: "上传日志" }
                 SecondaryButton { objectName: "JpushBtn"; width: sheet.half; fontSize: Theme.caption }
                 SecondaryButton { objectName: "UidBtn"; width: sheet.half; fontSize: Theme.caption; text: "Uid=" }
+                SecondaryButton { objectName: "tuneMoveBtn"; width: sheet.half; text: "移动与镜头" }
+                SecondaryButton { objectName: "tuneEffectBtn"; width: sheet.half; text: "爱心与自由行走" }
             }
             Label { objectName: "tvFpsInfo"; width: parent.width; color: Theme.secondary; horizontalAlignment: Text.AlignHCenter }
         }

@@ -7,6 +7,7 @@
 #include "framework/core/vantoro.h"
 #include "framework/platform/android_plugin.h"
 #include "framework/platform/device_helpers.h"
+#include "framework/ui/ui_root.h"
 #include "framework/ui/ui_toast.h"
 #include "ops/devtools/log_viewer.h"
 #include "ops/diagnostics/local_log_mgr.h"
@@ -68,6 +69,12 @@ void DebugPanel::OnShow() {
     });
     AutoClear(Bind<ui::Button>("UploadLogBtn").Clicked(), _eventGroup).Add(this, [] {
         Vantoro::Init().localLogMgr->SendLogInfoForServer(true, LogFileType::Error);
+    });
+    AutoClear(Bind<ui::Button>("tuneMoveBtn").Clicked(), _eventGroup).Add(this, [] {
+        Vantoro::Init().UIRoot->Show<class GameBackgroundPanel>();
+    });
+    AutoClear(Bind<ui::Button>("tuneEffectBtn").Clicked(), _eventGroup).Add(this, [] {
+        Vantoro::Init().UIRoot->Show<class ChangeEffectPanel>();
     });
     _pushId = AndroidPlugin::Instance->getJpushId();
     const auto jpush = Bind<ui::Button>("JpushBtn");

@@ -7,7 +7,7 @@ namespace vantoro {
 
 /// The developers' panel: the build, a switch of the server environment or a direct connection (either restarts the
 /// client), the in-game log viewer, the permissions, the clipboard, a log upload, the push id and the uid sent to the
-/// developers' chat, and the frame rate. Only the `--dev` switch makes it reachable.
+/// developers' chat, the tuning panels, and the frame rate. Only the `--dev` switch makes it reachable.
 class DebugPanel final : public UIBase {
 public:
     /// Asks first; on yes the next connection goes there and the client starts again.
