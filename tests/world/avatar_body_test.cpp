@@ -1,4 +1,5 @@
 #include "engine/anim/animator.h"
+#include "engine/render/mesh_renderer.h"
 #include "world/components/chair_pos_com.h"
 #include "world/components/character_ani_com.h"
 #include "world/walk_fixture.h"
@@ -36,13 +37,24 @@ TEST_F(AvatarBodyTest, EachAvatarWearsTheLightBodyOfItsModelAndANewModelReplaces
         EXPECT_EQ(model.body->Name(), "mei_light");
     }
 
+    // A busy avatar is drawn half see-through, and a new body of it too.
     auto& model = ModelOf("mia");
+    const auto opacity = [&] { return model.body->GetComponentInChildren<MeshRenderer>()->opacity; };
+    model.ModelState = CharacterModelCom::ModelStateEnum::Transparent;
+    Frames();
+    EXPECT_FLOAT_EQ(opacity(), 0.5f);
+    model.ModelState = CharacterModelCom::ModelStateEnum::Normal;
+    Frames();
+    EXPECT_FLOAT_EQ(opacity(), 1);
+    model.ModelState = CharacterModelCom::ModelStateEnum::Transparent;
+
     const Ref<SceneObject> old = model.body;
     model.bodyID = 100;
     model.IsNeedReload = true;
     Frames();
     EXPECT_EQ(model.body->Name(), "tao_light");
     EXPECT_TRUE(!old || old->IsDying()) << "the old body is destroyed, not parked";
+    EXPECT_FLOAT_EQ(opacity(), 0.5f);
 
     // A model that the table does not know: no body, and one line, until the model changes again.
     model.bodyID = 999;

@@ -1,5 +1,6 @@
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
+#include "engine/ui/screen.h"
 #include "support/near.h"
 #include "world/components/chair_pos_com.h"
 #include "world/components/place_com.h"
@@ -146,9 +147,12 @@ TEST_F(WalkTest, TheCameraFollowsWithinTheLimitsOfEachKindOfSpace) {
 }
 
 TEST_F(WalkTest, AFingerDraggedOffTheScreensWalksTheAvatarUpTheScreen) {
+    const Vec2 rest = Vec2(260, 420) * screen::PixelsPerUnit();
+    EXPECT_LT(glm::distance(user.CentreOf("joystick"), rest), 1) << "waiting in the corner";
     const Vec2 from(560, 700);
     user.Press(from);
     for (int i = 1; i <= 10; ++i) user.MoveTo(from + Vec2(0, 30.0f * i));
+    EXPECT_LT(glm::distance(user.CentreOf("joystick"), from), 1) << "under the finger";
     Advance(1);
     EXPECT_GT(Where().z, 7.5f);
     EXPECT_NEAR(Where().x, 7.5f, 0.01f);
@@ -156,6 +160,7 @@ TEST_F(WalkTest, AFingerDraggedOffTheScreensWalksTheAvatarUpTheScreen) {
     const float stopped = Where().z;
     Advance(0.5f);
     EXPECT_FLOAT_EQ(Where().z, stopped);
+    EXPECT_LT(glm::distance(user.CentreOf("joystick"), rest), 1);
 
     // A frozen stick takes no finger; freezing it twice changes nothing.
     auto& holder = *GameJoystick::Init();

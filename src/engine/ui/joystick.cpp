@@ -1,10 +1,15 @@
 #include "engine/ui/joystick.h"
 
 #include "engine/io/built_in.h"
+#include "engine/scene/fields.h"
 #include "engine/ui/internal/pointer.h"
 #include "engine/ui/screen.h"
 
 namespace vantoro::ui {
+
+void Joystick::Configure(const Fields& fields) {
+    if (!fields["rest"].List().empty()) restPosition = fields["rest"].Or(Vec2(0));
+}
 
 void Joystick::Awake() {
     _view = Item(&builtin::Load<Template>("ui/Kit/Joystick.qml")->Instantiate(&Object()));
@@ -15,6 +20,14 @@ void Joystick::Awake() {
 
 void Joystick::OnDestroy() {
     _view.Object().Destroy();
+}
+
+void Joystick::Hide() {
+    _view.Set("resting", true);
+    _view.SetActive(restPosition.has_value());
+    if (!restPosition) return;
+    _view.SetScreenPosition(*restPosition * screen::PixelsPerUnit());
+    _knob.SetAnchoredPosition(Vec2(0));
 }
 
 void Joystick::SetActivated(bool activated) {
@@ -34,6 +47,7 @@ void Joystick::Follow(const Touch& touch) {
         if (glm::length(pull) < DRAG_THRESHOLD) return;
         _moving = true;
         _view.SetScreenPosition(*_origin);
+        _view.Set("resting", false);
         _view.SetActive(true);
         moveStarted();
     }

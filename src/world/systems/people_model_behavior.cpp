@@ -1,5 +1,6 @@
 #include "world/systems/people_model_behavior.h"
 
+#include "engine/render/mesh_renderer.h"
 #include "framework/core/log/vanto_log.h"
 #include "framework/core/vantoro.h"
 #include "framework/resources/table_data.h"
@@ -15,20 +16,38 @@ bool PeopleModelBehavior::IsCareEntity(const IEntity& entity) const {
 void PeopleModelBehavior::Update(const EntitySet& entities) {
     for (auto& entity : entities) {
         auto& model = *entity.GetComponent<CharacterModelCom>();
-        const bool hasBody = model.body && !model.body->IsDying();
-        if (hasBody && !model.IsNeedReload) continue;
-        const auto unknown = _unknownModels.find(entity.EntityID());
-        if (!model.IsNeedReload && unknown != _unknownModels.end() && unknown->second == model.bodyID) continue;
-
-        if (hasBody) TemplateLoad::Instance().UnLoad(model.body.Get(), true);
-        model.body = CreationBody(entity.GetSceneObject(), model.bodyID);
-        model.IsNeedReload = false;
-        if (Vantoro::Init().TableData->CharacterModelConfigs().Get(model.bodyID)) {
-            _unknownModels.erase(entity.EntityID());
-        } else {
-            _unknownModels[entity.EntityID()] = model.bodyID;
-        }
+        if (NeedsBody(entity, model)) RebuildBody(entity, model);
+        ShowModelState(entity, model);
     }
+}
+
+bool PeopleModelBehavior::NeedsBody(const IEntity& entity, const CharacterModelCom& model) const {
+    if (model.IsNeedReload) return true;
+    if (model.body && !model.body->IsDying()) return false;
+    const auto unknown = _unknownModels.find(entity.EntityID());
+    return unknown == _unknownModels.end() || unknown->second != model.bodyID;
+}
+
+void PeopleModelBehavior::RebuildBody(const IEntity& entity, CharacterModelCom& model) {
+    if (model.body && !model.body->IsDying()) TemplateLoad::Instance().UnLoad(model.body.Get(), true);
+    model.body = CreationBody(entity.GetSceneObject(), model.bodyID);
+    model.IsNeedReload = false;
+    _shownStates.erase(entity.EntityID());
+    if (Vantoro::Init().TableData->CharacterModelConfigs().Get(model.bodyID)) {
+        _unknownModels.erase(entity.EntityID());
+    } else {
+        _unknownModels[entity.EntityID()] = model.bodyID;
+    }
+}
+
+void PeopleModelBehavior::ShowModelState(const IEntity& entity, const CharacterModelCom& model) {
+    if (!model.body || model.body->IsDying()) return;
+    // A body from the pool may still be see-through from the avatar that wore it before.
+    const auto [shown, isNew] = _shownStates.try_emplace(entity.EntityID(), model.ModelState);
+    if (!isNew && shown->second == model.ModelState) return;
+    shown->second = model.ModelState;
+    const bool seeThrough = model.ModelState == CharacterModelCom::ModelStateEnum::Transparent;
+    MeshRenderer::SetOpacityOfTree(*model.body, seeThrough ? TRANSPARENT_OPACITY : 1);
 }
 
 SceneObject* PeopleModelBehavior::CreationBody(SceneObject& root, int bodyID) {
