@@ -12,6 +12,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(bullet REQUIRED IMPORTED_TARGET bullet-float64)  # floats cannot find a wide floor to a thousandth
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(opus REQUIRED IMPORTED_TARGET opus)
 pkg_check_modules(lua REQUIRED IMPORTED_TARGET lua5.4-c++)  # FindLua picks the C build, whose errors skip destructors
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
 

@@ -28,6 +28,7 @@
 #include "session/launch/scene_state_tool.h"
 #include "session/net/heart_beat_manager.h"
 #include "session/net/net.h"
+#include "session/voice/voice_component.h"
 #include "world/scenes/scene_dynamic_build_component.h"
 
 namespace vantoro {
@@ -138,6 +139,7 @@ void Vantoro::AddPermanentHandlers() {
 
 void Vantoro::InitSDK() {
     if (_IsSDKInited) return;
+    AddAndInit(Voice);
     AndroidPlugin::Instance->InitJpush();
     _IsSDKInited = true;
     VantoLog::Debug("InitSDK");
@@ -152,6 +154,12 @@ void Vantoro::CloseECS() {
     if (const auto world = std::exchange(EcsWorld, nullptr)) world->Destroy();
 }
 
+void Vantoro::ExitVoiceRoom() {
+    if (!Voice) return;
+    Voice->ExitTeamVoiceRoom();
+    Voice->ExitPubMicVoiceRoom();
+}
+
 void Vantoro::Logout() {
     HeartBeatManager::Instance().Reset();
     Account->ClearToken();
@@ -162,6 +170,7 @@ void Vantoro::Logout() {
     FriendManager->ResetFriend();
     SceneStateTool::ForgetSpaceChange();
     sceneFsmComponent->ChangeSceneState(SceneState::LauncherState, false);
+    ExitVoiceRoom();
     HideTransitionMask();
 }
 
@@ -172,6 +181,7 @@ void Vantoro::Restart() {
     Net->Close(true);
     SceneStateTool::ForgetSpaceChange();
     sceneFsmComponent->ChangeSceneState(SceneState::LauncherState, false);
+    ExitVoiceRoom();
     HideTransitionMask();
 }
 
@@ -180,6 +190,7 @@ void Vantoro::HideTransitionMask() {
 }
 
 void Vantoro::OnApplicationPause(bool paused) {
+    if (Voice) Voice->SetAppPauseVoiceState(paused);
     OnActivityChanged(!paused);
 }
 
@@ -195,6 +206,7 @@ void Vantoro::OnActivityChanged(bool active) {
 void Vantoro::OnApplicationQuit() {
     IsQuit = true;
     if (Net) Net->Close(true);
+    ExitVoiceRoom();
 }
 
 void Vantoro::ScreenNeverSleep() {

@@ -1,5 +1,6 @@
 #include "sandbox/sandbox.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -28,6 +29,7 @@ Sandbox::Sandbox(const Options& options)
       _game(_loop, _users, options.gamePort),
       _presence(_users),
       _residents(_loop, _presence, options.residents),
+      _rooms(_game, _presence, _voiceChannels),
       _web(_loop, _folder, options.webPort),
       _control(_loop, _folder, std::bind_front(&Sandbox::Execute, this)) {
     ServeSession(_game);
@@ -41,6 +43,10 @@ Sandbox::Sandbox(const Options& options)
 
     ClientSettings settings(_folder);
     settings.Set("dev_host", HOST);
+    _voiceAppId = settings.SetSecret("voice_app_id", std::string(32, 'x'));
+    _relay = std::make_unique<VoiceRelay>(_loop, _voiceAppId);
+    ServeVoice(_game, *_relay, _voiceChannels, options.voiceTokenSeconds);
+    settings.Set("voice_relay", fmt::format("{}:{}", HOST, _relay->Port()));
     settings.Set("trusted_certificate_file", _web.CertificateFile());
     ServeObjectStorage(_web, settings, options.storageDir, _folder);
     ServeWebhooks(_web, settings);
@@ -99,6 +105,20 @@ void Sandbox::WalkResidents(int steps) {
     _loop.Call([&] {
         for (int step = 0; step < steps; ++step) _residents.Walk();
     });
+}
+
+std::string Sandbox::IssueVoiceToken(const std::string& channel, std::uint32_t voiceId, int seconds) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto expiry = std::chrono::duration_cast<std::chrono::seconds>(now).count() + seconds;
+    return _loop.Call([&] { return _relay->IssueToken(channel, voiceId, expiry); });
+}
+
+std::map<std::uint32_t, int> Sandbox::VoiceMembers(const std::string& channel) {
+    return _loop.Call([&] { return _relay->Members(channel); });
+}
+
+std::vector<std::string> Sandbox::RoomOf(const std::string& uid) {
+    return _loop.Call([&] { return _rooms.RoomOf(uid); });
 }
 
 void Sandbox::Execute(const nlohmann::json& command) {

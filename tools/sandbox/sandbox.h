@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,12 +11,15 @@
 #include "sandbox/control_socket.h"
 #include "sandbox/families/presence.h"
 #include "sandbox/families/residents.h"
+#include "sandbox/families/rooms.h"
 #include "sandbox/families/session.h"
+#include "sandbox/families/voice.h"
 #include "sandbox/game_server.h"
 #include "sandbox/https_server.h"
 #include "sandbox/loop.h"
 #include "sandbox/state_folder.h"
 #include "sandbox/users.h"
+#include "sandbox/voice_relay.h"
 
 namespace vantoro::sandbox {
 
@@ -26,6 +32,8 @@ struct Options {
     int webPort = 0;
     /// Simulated users who walk the square.
     int residents = 6;
+    /// How long a voice token lasts.
+    int voiceTokenSeconds = 600;
 };
 
 /// Stands in for the parties that the client talks to, from its construction to its destruction. Its operations may be
@@ -71,6 +79,15 @@ public:
     /// Walks the residents on by that many steps at once, besides their own steps every `Residents::STEP`.
     void WalkResidents(int steps);
 
+    /// The voice relay's port and application, and a token of it for anyone.
+    int VoicePort() const { return _relay->Port(); }
+    const std::string& VoiceAppId() const { return _voiceAppId; }
+    std::string IssueVoiceToken(const std::string& channel, std::uint32_t voiceId, int seconds = 600);
+    /// The members that the relay has in a channel, by voice id.
+    std::map<std::uint32_t, int> VoiceMembers(const std::string& channel);
+    /// The members of the user's team room, the user included; empty when in none.
+    std::vector<std::string> RoomOf(const std::string& uid);
+
     /// Runs `work(GameServer&, Users&)` on the sandbox's thread, the only place where they may be touched, and returns
     /// its result.
     template <class F>
@@ -89,6 +106,10 @@ private:
     GameServer _game;
     Presence _presence;
     Residents _residents;
+    VoiceChannels _voiceChannels;
+    Rooms _rooms;
+    std::string _voiceAppId;
+    std::unique_ptr<VoiceRelay> _relay;
     HttpsServer _web;
     ControlSocket _control;
 };

@@ -1,5 +1,6 @@
 #include "sandbox/users.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <random>
@@ -16,6 +17,8 @@ namespace {
 constexpr char USERS_FILE[] = "users.json";
 /// Of the uids that the sandbox gives; those of tests may be anything.
 constexpr int FIRST_UID = 10001;
+/// Every user has an id of the voice service besides.
+constexpr int FIRST_VOICE_ID = 1001;
 
 std::string RandomHex() {
     std::random_device random;
@@ -34,7 +37,10 @@ Users::Users(const StateFolder& folder) : _folder(folder) {
 
 User& Users::Add(const msg::basePlayer& profile) {
     const auto [place, isNew] = _users.try_emplace(profile.uid(), User{.profile = profile});
-    if (isNew) Save();
+    if (isNew) {
+        GiveVoiceId(place->second);
+        Save();
+    }
     return place->second;
 }
 
@@ -45,8 +51,16 @@ User& Users::AddAccount(Account account) {
     profile.set_uid(std::to_string(uid));
     User& user =
         _users.try_emplace(profile.uid(), User{.profile = profile, .account = std::move(account)}).first->second;
+    GiveVoiceId(user);
     Save();
     return user;
+}
+
+void Users::GiveVoiceId(User& user) {
+    if (user.profile.voiceid() != 0) return;
+    int voiceId = FIRST_VOICE_ID;
+    for (const auto& [_, other] : _users) voiceId = std::max(voiceId, other.profile.voiceid() + 1);
+    user.profile.set_voiceid(voiceId);
 }
 
 std::string Users::IssuePassport(User& user) {
@@ -133,6 +147,7 @@ void Users::Load() {
         }
         _users.try_emplace(user.Uid(), std::move(user));
     }
+    for (auto& [_, user] : _users) GiveVoiceId(user);
 }
 
 }  // namespace vantoro::sandbox

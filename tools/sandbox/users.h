@@ -72,6 +72,7 @@ public:
 
 private:
     void Load();
+    void GiveVoiceId(User& user);
 
     const StateFolder& _folder;
     std::map<std::string, User> _users;

@@ -27,6 +27,8 @@ constexpr std::pair<const char*, std::string Settings::*> MEMBERS[] = {
     {"login_signing_key", &Settings::loginSigningKey},
     {"review_phone", &Settings::reviewPhone},
     {"review_password", &Settings::reviewPassword},
+    {"voice_app_id", &Settings::voiceAppId},
+    {"voice_relay", &Settings::voiceRelay},
 };
 
 }  // namespace

@@ -40,6 +40,9 @@ struct Settings : Singleton<Settings> {
     /// The one account that may sign in with a password: a phone number of 11 digits and its password.
     std::string reviewPhone;
     std::string reviewPassword;
+    /// The voice service: the application's id, 32 hexadecimal digits, and its relay's "host:port".
+    std::string voiceAppId;
+    std::string voiceRelay;
 };
 
 }  // namespace vantoro

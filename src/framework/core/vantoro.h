@@ -28,6 +28,7 @@ class TableData;
 class TimerMgr;
 class UIRoot;
 class UIToast;
+class VoiceComponent;
 
 /// The root: the one object that outlives every scene. On its first frame it creates the components through which the
 /// rest of the client is reached. It knows them by name only; its operations are defined in app/. Main thread.
@@ -51,6 +52,8 @@ public:
     /// Both go back to the launcher; `Restart` keeps the user signed in.
     void Logout();
     void Restart();
+    /// Leaves the team room's voice channel and the stage's; harmless when in neither.
+    void ExitVoiceRoom();
 
     void OpenPrivacy();
     void OpenAgreement();
@@ -88,6 +91,8 @@ public:
     Ref<SceneDynamicBuildComponent> sceneBuildComponent;
     /// Absent outside the world's spaces.
     Ref<vantoro::EcsWorld> EcsWorld;
+    /// Absent until the outside services are set up.
+    Ref<VoiceComponent> Voice;
 
     /// What the framework needs to know of the user, whose account it cannot see: nothing while nobody is signed in.
     struct SignedInUser {

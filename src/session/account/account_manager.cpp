@@ -14,6 +14,7 @@
 #include "framework/ui/ui_toast.h"
 #include "session/net/heart_beat_manager.h"
 #include "session/net/net.h"
+#include "session/voice/voice_id_helper.h"
 
 namespace vantoro {
 
@@ -162,6 +163,7 @@ void AccountManager::OnConnectResp(const msg::MsgConnectResp& reply) {
     auto& root = Vantoro::Init();
     if (reply.codemsg().code() != STATUS_OK) return root.UIToast->ToastErrorCode(reply.codemsg());
     AccountInfo = reply.player();
+    VoiceIdHelper::CacheUid2VoiceId(Uid(), static_cast<std::uint32_t>(AccountInfo.voiceid()));
     connectRespAct(reply.forward());
     root.Event->Fire(AccountUpdateEvent{});
     VantoLog::Debug(fmt::format("uid:{}  niackname:{}", Uid(), AccountInfo.nickname()));

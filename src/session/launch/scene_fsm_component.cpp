@@ -33,6 +33,7 @@ void SceneFsmComponent::OnDestroy() {
 
 void SceneFsmComponent::OnNetConnect(const NetConnectEvent& notice) {
     auto& root = Vantoro::Init();
+    root.ExitVoiceRoom();
     if (notice.isConnect || notice.IsManualClose) return;
     if (notice.IsClearToken) {
         root.Restart();

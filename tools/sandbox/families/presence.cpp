@@ -159,6 +159,7 @@ void Presence::Leave(const std::string& uid) {
     const auto found = _occupants.find(uid);
     if (found == _occupants.end()) return;
     Occupant& occupant = found->second;
+    for (const auto& listener : _onLeave) listener(occupant);
     const auto place = _spaces.find(occupant.spaceId);
     Space& space = place->second;
     space.present.erase(uid);

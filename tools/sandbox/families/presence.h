@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -63,6 +64,8 @@ public:
     void Show(Occupant& occupant);
     /// Tells the others, if they were told of its coming. Nothing for a uid that is in no space.
     void Leave(const std::string& uid);
+    /// Someone is leaving their space, for another or for none; the listener is told before the others are.
+    void OnLeave(std::function<void(const Occupant&)> listener) { _onLeave.push_back(std::move(listener)); }
     /// Keeps the last sample and passes all of them on.
     void Move(Occupant& occupant, const google::protobuf::RepeatedPtrField<msg::easyPos>& samples);
     /// Replaces the block of the same kind and key, or adds it, and passes it on. The animation and busy blocks also
@@ -96,6 +99,7 @@ private:
     void SendToMapWatchers(const Space& space, const Occupant& about, int posX, int posY) const;
 
     Users& _users;
+    std::vector<std::function<void(const Occupant&)>> _onLeave;
     /// By uid.
     std::unordered_map<std::string, Occupant> _occupants;
     /// By space id; a space is dropped once it is empty.

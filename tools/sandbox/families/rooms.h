@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "sandbox/families/presence.h"
+#include "sandbox/families/voice.h"
+
+namespace vantoro::sandbox {
+
+/// Team rooms: a user who asks is put into a room with whoever stands near, and the members hear of each change with
+/// where everyone stands. A room of one is dissolved. Its id names its voice channel, which only its members may
+/// join, and its chat lines go to the other members. Residents can be members too; they only stand there. Loop thread
+/// only.
+class Rooms {
+public:
+    /// How far from the asker another may stand, in world units.
+    static constexpr float NEAR = 3.5f;
+
+    Rooms(GameServer& server, Presence& presence, VoiceChannels& channels);
+
+    /// The members of the user's room, the user included; empty when in none.
+    std::vector<std::string> RoomOf(const std::string& uid) const;
+
+private:
+    struct Room {
+        std::string spaceId;
+        std::vector<std::string> members;
+    };
+
+    void Connect(const User& user, const msg::MsgRoomConnectReq& request);
+    void Take(const std::string& roomId, const std::string& uid, int changeType);
+    /// Tells the others; dissolves a room of one.
+    void Remove(const std::string& uid);
+    void Talk(const User& user, const msg::MsgTalkInRoomReq& request) const;
+    void Push(const std::string& roomId, int changeType, const std::string& changed) const;
+    const std::string* RoomIdOf(const std::string& uid) const;
+
+    Presence& _presence;
+    std::map<std::string, Room> _rooms;
+    int _lastRoom = 0;
+};
+
+}  // namespace vantoro::sandbox
