@@ -9,6 +9,7 @@
 #include "world/systems/player_animation_controller.h"
 #include "world/systems/player_move_behavior.h"
 #include "world/systems/player_move_controller.h"
+#include "world/systems/player_room_controller.h"
 #include "world/systems/prop_model_behavior.h"
 
 namespace vantoro {
@@ -25,8 +26,8 @@ std::vector<std::unique_ptr<ISystem>> InOrder() {
 
 std::vector<std::unique_ptr<ISystem>> SystemFactory::GetSystems() {
     return InOrder<CharacterBasicsStateController, PlayerAnimationController, PlayerMoveController,
-                   CharacterMoveController, FriendSys, PlayerMoveBehavior, CharacterMoveBehavior, PeopleModelBehavior,
-                   PeopleAnimationBehavior, GameCameraBehavior, PropModelBehavior>();
+                   CharacterMoveController, FriendSys, PlayerRoomController, PlayerMoveBehavior, CharacterMoveBehavior,
+                   PeopleModelBehavior, PeopleAnimationBehavior, GameCameraBehavior, PropModelBehavior>();
 }
 
 }  // namespace vantoro

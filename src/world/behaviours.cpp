@@ -13,21 +13,24 @@
 #include "world/components/interaction_info_com.h"
 #include "world/components/place_com.h"
 #include "world/components/player_collider_go_to_space.h"
+#include "world/components/player_room_com.h"
 #include "world/components/prop_model_com.h"
 #include "world/components/rotate.h"
 #include "world/components/tent_com.h"
 #include "world/screens/change_effect_panel.h"
 #include "world/screens/game_background_panel.h"
 #include "world/screens/loading_panel.h"
+#include "world/screens/player_chat_system.h"
 
 namespace vantoro {
 
 void RegisterWorldBehaviours() {
     RegisterBehaviours<GameJoystick, ObjectInteractionInfo, PlayerColliderGoToSpace, Rotate>();
     ComponentFactory::Register<PlayerComponent, CharacterComponent, CelebrityCom, PlayerBannedPostCom, CharacterInfoCom,
-                               CharacterModelCom, CharacterMoveCom, CharacterAniCom, PlaceCom, ChairPosCom,
-                               AppearHeartCom, InteractionInfoCom, PropModelCom, TeenagerCom, TentCom, FriendCom>();
-    RegisterBehaviours<LoadingPanel, GameBackgroundPanel, ChangeEffectPanel>();
+                               CharacterModelCom, CharacterMoveCom, CharacterAniCom, PlaceCom, PlayerRoomCom,
+                               ChairPosCom, AppearHeartCom, InteractionInfoCom, PropModelCom, TeenagerCom, TentCom,
+                               FriendCom>();
+    RegisterBehaviours<LoadingPanel, GameBackgroundPanel, ChangeEffectPanel, PlayerChatSystem>();
 }
 
 }  // namespace vantoro

@@ -19,7 +19,7 @@ public:
     void Stop() override { isOpen = false; }
     void Read(std::vector<std::int16_t>& samples, float seconds) override {
         _owed += static_cast<double>(seconds) * voice::SAMPLE_RATE;
-        for (; _owed >= 1; _owed -= 1, ++_at) {
+        for (; _owed >= 1; _owed -= 1, ++_at, ++taken) {
             const double phase = 2 * std::numbers::pi * _hertz * static_cast<double>(_at) / voice::SAMPLE_RATE;
             samples.push_back(quiet ? 0 : static_cast<std::int16_t>(AMPLITUDE * std::sin(phase)));
         }
@@ -27,6 +27,8 @@ public:
 
     static constexpr double AMPLITUDE = 8000;
     bool isOpen = false;
+    /// Samples that it has given.
+    long taken = 0;
     bool quiet = false;
 
 private:

@@ -54,7 +54,8 @@ void VoiceComponent::OnInit() {
     BaseComponent::OnInit();
     const auto [host, port] = RelayAddress();
     _engine = voice::VoiceEngine::Create(Settings::Instance().voiceAppId, host, port);
-    if (!_engine) return VantoLog::error("语音服务未配置");
+    // Without the voice service everything else works.
+    if (!_engine) return VantoLog::Debug("语音服务未配置");
     _engine->EnableAudioVolumeIndication(VOLUME_INTERVAL_MS, true);
     _engine->EnableLocalAudio(true);
     _engine->volumeIndication.Add(this, &VoiceComponent::OnVolumeIndicationCallBack);

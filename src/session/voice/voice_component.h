@@ -67,6 +67,8 @@ public:
     const std::string& PubMicChannelID() const { return _pubMic.id; }
     /// The microphone may be used and the local voice is published.
     bool GetLocalAudioStreamIsPush() const;
+    /// Null without the voice service.
+    const voice::VoiceEngine* Engine() const { return _engine.get(); }
 
     /// True only when the voice engine took the call; a refused mute changes nothing.
     bool SetLocalAudioStream(VoiceRoomType type, bool isMute);

@@ -9,6 +9,7 @@
 #include "session/launch/scene_state_tool.h"
 #include "session/net/net.h"
 #include "world/scenes/scene_dynamic_build_component.h"
+#include "world/screens/player_chat_system.h"
 
 namespace vantoro {
 
@@ -34,6 +35,7 @@ void WorldSceneState::OnReadyGaming() {
     SceneObj = LoadSceneObj();
     Vantoro::Init().InitECS();
     Vantoro::Init().UIRoot->Show<class PlayerHeadUI>();
+    Vantoro::Init().UIRoot->Show<PlayerChatSystem>();
     OnWorldReady();
     SceneStateTool::OnBuildPropEntity();
     SceneStateTool::senceStateLoadCourse = SceneStateTool::SenceStateLoadCourse::Finished;

@@ -49,19 +49,19 @@ void Rooms::Connect(const User& user, const msg::MsgRoomConnectReq& request) {
     occupant->state.set_posy(request.posy());
     occupant->state.set_rotation(request.rotation());
 
-    const msg::easyPos* nearest = nullptr;
+    std::string nearUid;
+    float nearest = NEAR;
     for (const auto& other : _presence.MapOf(occupant->spaceId)) {
         if (other.uid() == user.Uid()) continue;
         const Presence::Occupant* near = _presence.FindOccupant(other.uid());
         if (!near || near->state.lma()) continue;  // do not disturb
-        if (DistanceOf(other, request.posx(), request.posy()) > NEAR) continue;
-        if (!nearest ||
-            DistanceOf(other, request.posx(), request.posy()) < DistanceOf(*nearest, request.posx(), request.posy())) {
-            nearest = &other;
+        const float distance = DistanceOf(other, request.posx(), request.posy());
+        if (distance <= nearest) {
+            nearest = distance;
+            nearUid = other.uid();
         }
     }
-    if (!nearest) throw NOBODY_NEAR;
-    const std::string nearUid = nearest->uid();
+    if (nearUid.empty()) throw NOBODY_NEAR;
     Remove(user.Uid());
     if (const auto* roomId = RoomIdOf(nearUid)) return Take(*roomId, user.Uid(), JOINED);
     const std::string roomId = fmt::format("team{}", ++_lastRoom);

@@ -1,0 +1,209 @@
+#include "engine/audio/voice_engine.h"
+#include "engine/ui/joystick.h"
+#include "framework/core/ecs/ecs_world.h"
+#include "framework/core/events/event_component.h"
+#include "framework/core/events/social_events.h"
+#include "framework/core/events/world_events.h"
+#include "framework/core/settings.h"
+#include "sandbox/sandbox_test.h"
+#include "session/launch/scene_fsm_component.h"
+#include "session/launch/scene_state_tool.h"
+#include "session/voice/voice_component.h"
+#include "support/test_audio.h"
+#include "support/travel.h"
+#include "world/components/player_room_com.h"
+#include "world/space_fixture.h"
+
+namespace vantoro {
+namespace {
+
+constexpr char ANN[] = "ann";
+constexpr char BEN[] = "ben";
+constexpr char SQUARE[] = "101-02-02";
+/// Of a tone of `ToneMicrophone::AMPLITUDE` that has come through.
+constexpr double HEARD = 2000, UNHEARD = 200;
+
+/// Ann's client in the square, where Ben, a bare client of the game server with a voice engine of his own, stands
+/// beside her.
+class TeamRoomTest : public ClientTest {
+protected:
+    TeamRoomTest() : ClientTest(Content::Real, Mode::Headless, Start::ByTheTest) {
+        SceneFsmComponent::MakeStates = StandInStates;
+        audio.NextTone(440);  // Ann's
+        audio.NextTone(660);  // Ben's
+        Launch();
+        CopyBundles();
+        StartResources();
+        Settings::Instance().voiceAppId = server.VoiceAppId();
+        Settings::Instance().voiceRelay = "127.0.0.1:" + std::to_string(server.VoicePort());
+        Root().InitSDK();
+        Root().Net->Listen<msg::MsgConnectResp>(
+            &scope, [](const msg::MsgConnectResp& reply) { AccountManager::Instance().AccountInfo = reply.player(); });
+        const auto welcomed = ShakeHands(server, ANN, scope);
+        EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
+        SceneStateTool::MsgEnterScenceReq(SQUARE);
+        EXPECT_TRUE(WaitFor([&] { return HasArrived(SQUARE) || (Advance(0.05f), false); }));
+        for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, SpaceContentNote());
+
+        BenArrives();
+        EXPECT_TRUE(WaitFor([&] { return Root().EcsWorld->GetEntityByNetID(BEN) != nullptr; }));
+        joystick = &SceneObject::Create("Joystick").AddComponent<ui::Joystick>();
+        Frames();
+    }
+
+    void BenArrives() {
+        msg::basePlayer profile;
+        profile.set_uid(BEN);
+        profile.set_nickname("小贝");
+        msg::MsgConnectReq handshake;
+        handshake.set_sign(server.IssuePassport(profile));
+        const auto connected = Ask<msg::MsgConnectResp>(handshake);
+        benVoiceId = static_cast<std::uint32_t>(connected.player().voiceid());
+        msg::MsgEnterScenceReq enter;
+        enter.set_forward(SQUARE);
+        Ask<msg::MsgEnterScenceResp>(enter);
+        Ask<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq());
+    }
+
+    /// Ben's reply, passing over the pushes before it.
+    template <class Resp>
+    Resp Ask(const IMessage& request) {
+        ben.socket.Write(EncodeFrame(request).value());
+        return NextForBen<Resp>();
+    }
+
+    template <class T>
+    T NextForBen() {
+        for (;;) {
+            auto message = ben.NextOfAnyClass();
+            if (const auto* wanted = dynamic_cast<const T*>(message.get())) return *wanted;
+        }
+    }
+
+    PlayerRoomCom& AnnsRoom() { return *Root().EcsWorld->GetPlayerEntity()->GetComponent<PlayerRoomCom>(); }
+
+    /// Ann stops beside Ben, and both are put into one room.
+    void FormRoom() {
+        joystick->moveEnded();
+        ASSERT_TRUE(WaitFor([&] { return AnnsRoom().TeamRoomMemberPool.size() == 2; }));
+        roomId = AnnsRoom().teamRoomID;
+        EXPECT_THAT(server.RoomOf(BEN), UnorderedElementsAre(ANN, BEN));
+        EXPECT_EQ(AnnsRoom().TeamRoomMemberPool.back().Uid, ANN) << "the own entry is last";
+    }
+
+    /// Ben joins the room's channel with a token that the server gives him.
+    void BenJoinsVoice() {
+        msg::MsgAgoraTokenReq request;
+        request.set_roomid(roomId);
+        const auto token = Ask<msg::MsgAgoraTokenResp>(request);
+        ASSERT_EQ(token.codemsg().code(), 200);
+        benEngine = voice::VoiceEngine::Create(server.VoiceAppId(), "127.0.0.1", server.VoicePort());
+        benChannel = benEngine->CreateChannel(roomId);
+        ASSERT_EQ(benChannel->Join(token.agoratoken(), "", benVoiceId, {.publishLocalAudio = true}), voice::OK);
+        ASSERT_TRUE(WaitFor([&] {
+            return benChannel->IsJoined() && AnnsRoom().teamVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined;
+        }));
+    }
+
+    /// Game time, each frame waiting until the relay has passed on what each side sent, as a network without delay
+    /// would.
+    void Talk(float seconds) {
+        const auto& anns = *Root().Voice->Engine();
+        const int annSent = anns.VoiceSent(), benSent = benEngine->VoiceSent();
+        const int annHeard = anns.VoiceReceived(), benHeard = benEngine->VoiceReceived();
+        for (float spent = 0; spent < seconds; spent += FRAME_SECONDS) {
+            Frames();
+            ASSERT_TRUE(WaitFor([&] {
+                return benEngine->VoiceReceived() - benHeard >= anns.VoiceSent() - annSent &&
+                       (!benChannel || anns.VoiceReceived() - annHeard >= benEngine->VoiceSent() - benSent);
+            }));
+        }
+    }
+
+    Recorder& AnnHears() { return *audio.made[0].recorder; }
+    Recorder& BenHears() { return *audio.made[1].recorder; }
+
+    PlayerRoomCom::MemberVoiceState StateOf(const std::string& uid) {
+        const auto& pool = AnnsRoom().TeamRoomMemberPool;
+        return std::ranges::find(pool, uid, &PlayerRoomCom::TeamRoomMember::Uid)->MemberState;
+    }
+
+    TestAudio audio;
+    sandbox::Sandbox server{{.stateDir = folder / "sandbox", .residents = 0}};
+    sandbox::GameClient ben{server.GamePort()};
+    std::uint32_t benVoiceId = 0;
+    Scope scope;
+    ui::Joystick* joystick = nullptr;
+    std::string roomId;
+    std::unique_ptr<voice::VoiceEngine> benEngine;
+    std::unique_ptr<voice::VoiceChannel> benChannel;
+};
+
+TEST_F(TeamRoomTest, StoppingBesideAnotherFormsARoomWhoseVoiceTheOtherHears) {
+    FormRoom();
+    BenJoinsVoice();
+    Talk(0.7f);
+    EXPECT_GT(BenHears().Strength(440), HEARD);
+    EXPECT_GT(AnnHears().Strength(660), HEARD);
+    EXPECT_EQ(StateOf(BEN), PlayerRoomCom::MemberVoiceState::Talking) << "Ben's speaking ring";
+    EXPECT_EQ(StateOf(ANN), PlayerRoomCom::MemberVoiceState::Talking);
+
+    ASSERT_TRUE(Root().Voice->SetLocalAudioStream(VoiceComponent::VoiceRoomType::Team, true));
+    Talk(0.5f);
+    EXPECT_LT(BenHears().Strength(440), UNHEARD) << "not after a mute";
+    EXPECT_FALSE(Root().Voice->GetLocalAudioStreamIsPush());
+    EXPECT_EQ(StateOf(ANN), PlayerRoomCom::MemberVoiceState::DoNothing);
+    ASSERT_TRUE(Root().Voice->SetLocalAudioStream(VoiceComponent::VoiceRoomType::Team, false));
+    Talk(0.5f);
+    EXPECT_GT(BenHears().Strength(440), HEARD);
+
+    // Ben walks off: the room of one that is left is dissolved, and Ann leaves its voice.
+    msg::MsgRoomDisconnectReq leave;
+    ASSERT_EQ(Ask<msg::MsgRoomDisconnectResp>(leave).codemsg().code(), 200);
+    ASSERT_TRUE(WaitFor([&] { return AnnsRoom().TeamRoomMemberPool.empty(); }));
+    EXPECT_TRUE(AnnsRoom().teamRoomID.empty());
+    EXPECT_FALSE(Root().Voice->IsInTeamVoiceRoom());
+    benChannel.reset();
+    Talk(0.5f);
+    EXPECT_LT(AnnHears().Strength(660), UNHEARD) << "not after leaving";
+    EXPECT_FALSE(audio.made[0].microphone->isOpen) << "no microphone outside a room";
+}
+
+TEST_F(TeamRoomTest, ChatLinesGoToTheOtherMemberAndAreNotEchoed) {
+    FormRoom();
+    Root().Event->FireNow(SendMsgCommand{.content = "你好呀", .msgId = "ann-1"});
+    const auto heard = NextForBen<msg::MsgTalkInRoomPush>();
+    EXPECT_EQ(heard.uid(), ANN);
+    EXPECT_EQ(heard.content(), "你好呀");
+    ASSERT_TRUE(WaitFor(
+        [&] { return AnnsRoom().TeamRoomMsgQueue.back().State == PlayerRoomCom::RoomMessage::MsgState::Done; }));
+    ASSERT_EQ(AnnsRoom().TeamRoomMsgQueue.size(), 1u) << "her own line is not pushed back";
+    EXPECT_TRUE(AnnsRoom().TeamRoomMsgQueue.front().IsMySelf);
+
+    msg::MsgTalkInRoomReq line;
+    line.set_roomid(roomId);
+    line.set_content("嗨");
+    line.set_msgid("ben-1");
+    EXPECT_EQ(Ask<msg::MsgTalkInRoomResp>(line).msgid(), "ben-1");
+    ASSERT_TRUE(WaitFor([&] { return AnnsRoom().TeamRoomMsgQueue.size() == 2; }));
+    EXPECT_EQ(AnnsRoom().TeamRoomMsgQueue.back().NickName, "小贝");
+    EXPECT_FALSE(AnnsRoom().TeamRoomMsgQueue.back().IsMySelf);
+
+    // Outside the room no line is taken.
+    line.set_roomid("team99");
+    EXPECT_EQ(Ask<msg::MsgTalkInRoomResp>(line).codemsg().code(), 4403);
+}
+
+TEST_F(TeamRoomTest, LeavingWhileTheTokenIsAwaitedOpensNoMicrophone) {
+    FormRoom();
+    // The room ends before its token has come back.
+    Root().Event->FireNow(ClearTeamRoomInfoCommand{});
+    // The token's reply comes meanwhile, and is dropped.
+    Advance(0.5f);
+    EXPECT_FALSE(Root().Voice->IsInTeamVoiceRoom());
+    EXPECT_FALSE(audio.made[0].microphone->isOpen);
+    EXPECT_THAT(server.VoiceMembers(roomId), IsEmpty());
+}
+
+}  // namespace
+}  // namespace vantoro
