@@ -205,5 +205,19 @@ TEST_F(TeamRoomTest, LeavingWhileTheTokenIsAwaitedOpensNoMicrophone) {
     EXPECT_THAT(server.VoiceMembers(roomId), IsEmpty());
 }
 
+TEST_F(TeamRoomTest, ARefusedTokenIsAskedForAgainAfterAPauseAndToldOnce) {
+    server.ForceStatus<msg::MsgAgoraTokenResp>({4403, "不能加入语音哦"});
+    FormRoom();
+    ASSERT_TRUE(WaitFor([&] { return !Toasts().empty(); }));
+    EXPECT_THAT(Toasts(), ElementsAre("不能加入语音哦"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("获取Token失败")));
+    EXPECT_EQ(AnnsRoom().teamVoiceRoomState, PlayerRoomCom::VoiceRoomState::Joining);
+
+    Advance(VoiceComponent::TOKEN_RETRY_SECONDS);
+    ASSERT_TRUE(WaitFor([&] { return AnnsRoom().teamVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined; }));
+    EXPECT_TRUE(Root().Voice->IsInTeamVoiceRoom());
+    EXPECT_TRUE(WaitFor([&] { return server.VoiceMembers(roomId).size() == 1; }));
+}
+
 }  // namespace
 }  // namespace vantoro
