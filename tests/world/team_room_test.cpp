@@ -11,6 +11,7 @@
 #include "session/voice/voice_component.h"
 #include "support/test_audio.h"
 #include "support/travel.h"
+#include "world/components/game_joystick.h"
 #include "world/components/player_room_com.h"
 #include "world/space_fixture.h"
 
@@ -19,16 +20,17 @@ namespace {
 
 constexpr char ANN[] = "ann";
 constexpr char BEN[] = "ben";
-constexpr char SQUARE[] = "101-02-02";
+/// Ann's home, to which Ben comes.
+constexpr char HOME[] = "201-01-ann";
 /// Of a tone of `ToneMicrophone::AMPLITUDE` that has come through.
 constexpr double HEARD = 2000, UNHEARD = 200;
 
-/// Ann's client in the square, where Ben, a bare client of the game server with a voice engine of his own, stands
+/// Ann's client at home, where Ben, a bare client of the game server with a voice engine of his own, stands
 /// beside her.
 class TeamRoomTest : public ClientTest {
 protected:
     TeamRoomTest() : ClientTest(Content::Real, Mode::Headless, Start::ByTheTest) {
-        SceneFsmComponent::MakeStates = StandInStates;
+        SceneFsmComponent::MakeStates = RealSpaceStates;
         audio.NextTone(440);  // Ann's
         audio.NextTone(660);  // Ben's
         Launch();
@@ -41,13 +43,13 @@ protected:
             &scope, [](const msg::MsgConnectResp& reply) { AccountManager::Instance().AccountInfo = reply.player(); });
         const auto welcomed = ShakeHands(server, ANN, scope);
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
-        SceneStateTool::MsgEnterScenceReq(SQUARE);
-        EXPECT_TRUE(WaitFor([&] { return HasArrived(SQUARE) || (Advance(0.05f), false); }));
+        SceneStateTool::MsgEnterScenceReq(HOME);
+        EXPECT_TRUE(WaitFor([&] { return HasArrived(HOME) || (Advance(0.05f), false); }));
         for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, SpaceContentNote());
 
         BenArrives();
         EXPECT_TRUE(WaitFor([&] { return Root().EcsWorld->GetEntityByNetID(BEN) != nullptr; }));
-        joystick = &SceneObject::Create("Joystick").AddComponent<ui::Joystick>();
+        joystick = GameJoystick::Init()->Joystick.Get();
         Frames();
     }
 
@@ -60,7 +62,7 @@ protected:
         const auto connected = Ask<msg::MsgConnectResp>(handshake);
         benVoiceId = static_cast<std::uint32_t>(connected.player().voiceid());
         msg::MsgEnterScenceReq enter;
-        enter.set_forward(SQUARE);
+        enter.set_forward(HOME);
         Ask<msg::MsgEnterScenceResp>(enter);
         Ask<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq());
     }

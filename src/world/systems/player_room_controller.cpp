@@ -23,6 +23,7 @@
 #include "world/components/character_info_com.h"
 #include "world/components/character_model_com.h"
 #include "world/components/character_move_com.h"
+#include "world/components/game_joystick.h"
 #include "world/components/interaction_info_com.h"
 #include "world/components/place_com.h"
 #include "world/components/player_room_com.h"
@@ -95,7 +96,8 @@ void PlayerRoomController::PlayerStepUpdate(IEntity& /*player*/) {
 
 void PlayerRoomController::AddJoystickEvent() {
     if (_joystick) return;
-    auto* joystick = SceneObject::FindInScene<ui::Joystick>();
+    auto* holder = GameJoystick::Init();
+    auto* joystick = holder ? holder->Joystick.Get() : nullptr;
     if (!joystick) return;
     _joystick = joystick;
     // Not removed: it goes with the joystick, and is skipped once this system is gone.
