@@ -29,6 +29,7 @@
 #include "session/net/heart_beat_manager.h"
 #include "session/net/net.h"
 #include "session/voice/voice_component.h"
+#include "social/notices/notice_info.h"
 #include "world/scenes/scene_dynamic_build_component.h"
 
 namespace vantoro {
@@ -49,7 +50,7 @@ void AddAndInit(Ref<T>& member) {
 }
 
 /// Values of `noticeConfig.duration`.
-enum class NoticeForm { Toast = 1, LongToast = 2, Dialog = 3 };
+enum class NoticeForm { Toast = 1, LongToast = 2, Dialog = 3, Marquee = 4 };
 
 void ShowNotice(const msg::MsgNoticePush& notice) {
     auto& toast = *instance->UIToast;
@@ -60,6 +61,8 @@ void ShowNotice(const msg::MsgNoticePush& notice) {
             return toast.Toast(notice.triggerstring(), true);
         case NoticeForm::Dialog:
             return toast.ShowServerText(notice.triggerstring());
+        case NoticeForm::Marquee:
+            return NoticeInfo::Instance().SetNotice(notice);
     }
 }
 

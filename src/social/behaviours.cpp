@@ -1,14 +1,22 @@
 #include "social/behaviours.h"
 
 #include "engine/scene/template.h"
+#include "social/board/comment_board_panel.h"
+#include "social/board/comment_item.h"
+#include "social/board/comment_topic_item.h"
 #include "social/hud/character_name_ui.h"
+#include "social/hud/game_panel.h"
 #include "social/hud/player_head_feature_ui.h"
 #include "social/hud/player_head_ui.h"
+#include "social/notices/notice_panel.h"
+#include "social/notices/notice_text_move.h"
 
 namespace vantoro {
 
 void RegisterSocialBehaviours() {
     RegisterBehaviours<PlayerHeadUI, CharacterNameUI, PlayerHeadFeatureUI>();
+    RegisterBehaviours<GamePanel, NoticePanel, NoticeTextMove>();
+    RegisterBehaviours<CommentBoardPanel, CommentItem, CommentTopicItem>();
 }
 
 }  // namespace vantoro

@@ -39,6 +39,7 @@ Sandbox::Sandbox(const Options& options)
     ServeSpaces(_game, _presence);
     ServePositions(_game, _presence);
     ServeMap(_game, _presence);
+    ServeBoard(_game, _presence);
     _residents.Start();
 
     ClientSettings settings(_folder);

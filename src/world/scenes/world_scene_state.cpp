@@ -34,12 +34,22 @@ void WorldSceneState::UnhookSceneLoaded() {
 void WorldSceneState::OnReadyGaming() {
     SceneObj = LoadSceneObj();
     Vantoro::Init().InitECS();
+    OpenGamePanel();
     Vantoro::Init().UIRoot->Show<class PlayerHeadUI>();
     Vantoro::Init().UIRoot->Show<PlayerChatSystem>();
     OnWorldReady();
     SceneStateTool::OnBuildPropEntity();
     SceneStateTool::senceStateLoadCourse = SceneStateTool::SenceStateLoadCourse::Finished;
     SceneStateTool::SendSceneReadyReqToServer();
+}
+
+void WorldSceneState::OpenGamePanel() const {
+    auto& ui = *Vantoro::Init().UIRoot;
+    if (NeedsMap()) {
+        ui.Show<class GamePanel>({{"NeedMap", true}});
+    } else {
+        ui.Show<class GamePanel>();
+    }
 }
 
 void WorldSceneState::OnExit() {

@@ -21,11 +21,15 @@ protected:
     virtual std::string EnterLog() const = 0;
     /// What the space asks for once its world is there, before its props are built.
     virtual void OnWorldReady() {}
+    /// Whether the HUD offers the map.
+    virtual bool NeedsMap() const { return false; }
 
 private:
     void OnSceneLoaded();
     void UnhookSceneLoaded();
     void OnReadyGaming();
+    /// The screens that every space shows while it is current.
+    void OpenGamePanel() const;
 
     /// The content of the space, made anew on each visit.
     Ref<SceneObject> SceneObj;
@@ -49,6 +53,7 @@ public:
 private:
     std::string EnterLog() const override { return "EnterSquare!"; }
     void OnWorldReady() override { GetAllTentInfo(); }
+    bool NeedsMap() const override { return true; }
     /// The tents' details come as pushes, to the tents' own system.
     static void GetAllTentInfo();
 };

@@ -113,6 +113,9 @@ void ServeSpaces(GameServer& server, Presence& presence);
 void ServePositions(GameServer& server, Presence& presence);
 /// The map's position feed and the head counts of islands and spaces.
 void ServeMap(GameServer& server, Presence& presence);
+/// The message board of each space, with its tabs, pages, likes and deletions. Boards start with posts of the
+/// residents, and are not kept across runs.
+void ServeBoard(GameServer& server, Presence& presence);
 /// Pushes the tents, benches and other props of every space after each handshake, before the first enter reply, when
 /// there are any.
 void ServeConfiguration(GameServer& server);

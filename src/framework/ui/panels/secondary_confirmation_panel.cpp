@@ -21,9 +21,9 @@ void SecondaryConfirmationPanel::OnInit() {
 void SecondaryConfirmationPanel::OnShow() {
     const auto info = TryData<ConfirmationInfo>("ConfirmationInfo").value_or(ConfirmationInfo{});
     _confirmationBtnAct = TryData<Action>("ConfirmationAct").value_or(nullptr);
-    ShowOrHideObj(!info.TitleText.empty());
+    ShowOrHideObj(!info.TitleText.empty() || !info.TitleSpans.empty());
     const auto message = Bind<ui::Text>("message");
-    message.SetText(info.TitleText);
+    info.TitleSpans.empty() ? message.SetText(info.TitleText) : message.SetSpans(info.TitleSpans);
     message.SetFontSize(info.TitleFontSize);
     Bind<ui::Button>("confirm").SetText(info.ConfirmationBtnText);
     _confirmationBg.MoveTo(SHOWN, RISE_SECONDS);

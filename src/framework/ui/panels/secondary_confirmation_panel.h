@@ -9,6 +9,8 @@ struct ConfirmationInfo {
     std::string TitleText;
     std::string ConfirmationBtnText;
     int TitleFontSize = 0;
+    /// When given, the message in parts with colours of their own, in place of `TitleText`.
+    std::vector<ui::Text::Span> TitleSpans;
 };
 
 /// A sheet that asks once more before something is destroyed.

@@ -1,0 +1,38 @@
+#include "social/hud/game_panel.h"
+
+#include "framework/core/log/vanto_log.h"
+#include "framework/core/vantoro.h"
+#include "framework/ui/ui_root.h"
+#include "social/notices/notice_panel.h"
+
+namespace vantoro {
+
+void GamePanel::OnInit() {
+    VantoLog::Debug("GamePanel OnInit");
+    noticeBut = Bind<ui::Button>("noticeBut");
+    MapBut = Bind<ui::Button>("MapBut");
+    bubbleMsgBtn = Bind<ui::Button>("bubbleMsgBtn");
+    _celebrityBtn = Bind<ui::Button>("celebrityBtn");
+    openGameBgBut = Bind<ui::Button>("openGameBgBut");
+    _noticePanel = BindWidget<NoticePanel>("notice");
+    AddComEvent();
+    openGameBgBut.SetActive(false);
+    MapBut.SetActive(TryData<bool>(NEED_MAP).value_or(false));
+    _noticePanel->InitNotice();
+}
+
+// The other buttons are wired as the screens that they open come.
+void GamePanel::AddComEvent() {
+    AutoClear(noticeBut.Clicked(), _eventGroup).Add(this, &GamePanel::NoticeButOnClick);
+}
+
+void GamePanel::OnHide() {
+    UIBase::OnHide();
+    _noticePanel->HideNotice();
+}
+
+void GamePanel::NoticeButOnClick() {
+    Vantoro::Init().UIRoot->Show<class CommentBoardPanel>();
+}
+
+}  // namespace vantoro

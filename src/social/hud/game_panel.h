@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/ui/ui_base.h"
+
+namespace vantoro {
+
+class NoticePanel;
+
+/// The HUD of a space: the buttons at the edge that open the board and the other social screens, and the notice
+/// marquee. Every world state opens it once its space is ready; the panel reset of the state's exit closes it.
+/// Data: "NeedMap", a bool: whether the map's button shows (only the square asks for it).
+class GamePanel final : public UIBase {
+public:
+    static constexpr char NEED_MAP[] = "NeedMap";
+
+private:
+    void OnInit() override;
+    void OnHide() override;
+    void AddComEvent();
+    static void NoticeButOnClick();
+
+    ui::Button noticeBut;
+    ui::Button MapBut;
+    ui::Button bubbleMsgBtn;
+    ui::Button _celebrityBtn;
+    ui::Button openGameBgBut;
+    Ref<NoticePanel> _noticePanel;
+};
+
+}  // namespace vantoro
