@@ -1,0 +1,83 @@
+#include "engine/audio/voice_engine.h"
+#include "framework/core/ecs/ecs_world.h"
+#include "framework/core/settings.h"
+#include "sandbox/sandbox.h"
+#include "sandbox/sandbox_test.h"
+#include "session/launch/scene_fsm_component.h"
+#include "session/launch/scene_state_tool.h"
+#include "session/voice/voice_component.h"
+#include "support/client_test.h"
+#include "support/travel.h"
+#include "world/components/game_joystick.h"
+#include "world/components/player_room_com.h"
+
+namespace vantoro {
+namespace {
+
+constexpr char HOME[] = "201-01-ann";
+
+/// Ann, in a real window with the system's audio devices, which this machine does not have, stops beside Ben in her
+/// home.
+class TeamRoomJourney : public ClientTest {
+protected:
+    TeamRoomJourney() : ClientTest(Content::Real, Mode::Window) {
+        CopyBundles();
+        StartResources();
+        Settings::Instance().voiceAppId = server.VoiceAppId();
+        Settings::Instance().voiceRelay = "127.0.0.1:" + std::to_string(server.VoicePort());
+        Root().InitSDK();
+        Root().Net->Listen<msg::MsgConnectResp>(
+            &scope, [](const msg::MsgConnectResp& reply) { AccountManager::Instance().AccountInfo = reply.player(); });
+        msg::basePlayer ann;
+        ann.set_uid("ann");
+        ann.set_nickname("小安");
+        ann.set_model(101);
+        server.IssuePassport(ann);  // known from now on, with her looks
+        const auto welcomed = ShakeHands(server, "ann", scope);
+        EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
+    }
+
+    template <class Resp>
+    Resp Ask(const IMessage& request) {
+        ben.socket.Write(EncodeFrame(request).value());
+        for (;;) {
+            auto message = ben.NextOfAnyClass();
+            if (const auto* wanted = dynamic_cast<const Resp*>(message.get())) return *wanted;
+        }
+    }
+
+    sandbox::Sandbox server{{.stateDir = folder / "sandbox", .residents = 0}};
+    sandbox::GameClient ben{server.GamePort()};
+    Scope scope;
+};
+
+TEST_F(TeamRoomJourney, ARoomFormsAndItsChannelIsJoinedWithoutAnAudioDevice) {
+    SceneStateTool::MsgEnterScenceReq(HOME);
+    ASSERT_TRUE(WaitFor([&] { return HasArrived(HOME) || (Advance(0.05f), false); }));
+
+    msg::basePlayer profile;
+    profile.set_uid("ben");
+    profile.set_nickname("小贝");
+    profile.set_model(104);
+    msg::MsgConnectReq handshake;
+    handshake.set_sign(server.IssuePassport(profile));
+    Ask<msg::MsgConnectResp>(handshake);
+    msg::MsgEnterScenceReq enter;
+    enter.set_forward(HOME);
+    Ask<msg::MsgEnterScenceResp>(enter);
+    Ask<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq());
+    ASSERT_TRUE(WaitFor([&] { return Root().EcsWorld->GetEntityByNetID("ben") != nullptr; }));
+
+    GameJoystick::Init()->Joystick->moveEnded();
+    auto& room = *Root().EcsWorld->GetPlayerEntity()->GetComponent<PlayerRoomCom>();
+    ASSERT_TRUE(WaitFor([&] { return room.TeamRoomMemberPool.size() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return server.VoiceMembers(room.teamRoomID).size() == 1; }));
+    EXPECT_EQ(room.teamVoiceRoomState, PlayerRoomCom::VoiceRoomState::Joined);
+    EXPECT_FALSE(Root().Voice->Engine()->IsCapturing()) << "there is no microphone to open";
+    Advance(1);
+    Screenshot("team_room_home");
+    for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("unknown behaviour"));
+}
+
+}  // namespace
+}  // namespace vantoro
