@@ -137,6 +137,9 @@ void VoiceEngine::FollowMicrophone() {
     } else {
         _devices.microphone->Stop();
         _capturing = false;
+        // The next report tells of the silence at once.
+        _localEnergy = 0;
+        _localSamples = 0;
     }
     _captured.clear();
 }
