@@ -11,6 +11,8 @@
 #include "world/systems/player_move_controller.h"
 #include "world/systems/player_room_controller.h"
 #include "world/systems/prop_model_behavior.h"
+#include "world/systems/tent_behavior.h"
+#include "world/systems/tent_info_controller.h"
 
 namespace vantoro {
 namespace {
@@ -26,8 +28,9 @@ std::vector<std::unique_ptr<ISystem>> InOrder() {
 
 std::vector<std::unique_ptr<ISystem>> SystemFactory::GetSystems() {
     return InOrder<CharacterBasicsStateController, PlayerAnimationController, PlayerMoveController,
-                   CharacterMoveController, FriendSys, PlayerRoomController, PlayerMoveBehavior, CharacterMoveBehavior,
-                   PeopleModelBehavior, PeopleAnimationBehavior, GameCameraBehavior, PropModelBehavior>();
+                   CharacterMoveController, FriendSys, PlayerRoomController, TentInfoController, PlayerMoveBehavior,
+                   CharacterMoveBehavior, PeopleModelBehavior, PeopleAnimationBehavior, GameCameraBehavior,
+                   PropModelBehavior, TentBehavior>();
 }
 
 }  // namespace vantoro

@@ -18,19 +18,31 @@
 #include "world/components/rotate.h"
 #include "world/components/tent_com.h"
 #include "world/screens/change_effect_panel.h"
+#include "world/screens/edit_tent_panel.h"
+#include "world/screens/end_hire_tent_panel.h"
+#include "world/screens/end_tent_hint_panel.h"
+#include "world/screens/enter_tent_hint_panel.h"
 #include "world/screens/game_background_panel.h"
+#include "world/screens/hire_tent_panel.h"
 #include "world/screens/loading_panel.h"
+#include "world/screens/map_panel.h"
+#include "world/screens/map_points.h"
 #include "world/screens/player_chat_system.h"
+#include "world/screens/setting_tent_name_panel.h"
+#include "world/screens/tent_info_ui.h"
 
 namespace vantoro {
 
 void RegisterWorldBehaviours() {
-    RegisterBehaviours<GameJoystick, ObjectInteractionInfo, PlayerColliderGoToSpace, Rotate>();
+    RegisterBehaviours<GameJoystick, ObjectInteractionInfo, PlayerColliderGoToSpace, Rotate, TentInfoUI, MapPlayerPoint,
+                       MapPanelTentPoint>();
     ComponentFactory::Register<PlayerComponent, CharacterComponent, CelebrityCom, PlayerBannedPostCom, CharacterInfoCom,
                                CharacterModelCom, CharacterMoveCom, CharacterAniCom, PlaceCom, PlayerRoomCom,
                                ChairPosCom, AppearHeartCom, InteractionInfoCom, PropModelCom, TeenagerCom, TentCom,
                                FriendCom>();
-    RegisterBehaviours<LoadingPanel, GameBackgroundPanel, ChangeEffectPanel, PlayerChatSystem>();
+    RegisterBehaviours<LoadingPanel, GameBackgroundPanel, ChangeEffectPanel, PlayerChatSystem, HireTentPanel,
+                       EnterTentHintPanel, EndTentHintPanel, EditTentPanel, SettingTentNamePanel, EndHireTentPanel,
+                       MapPanel>();
 }
 
 }  // namespace vantoro

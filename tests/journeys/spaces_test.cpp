@@ -97,10 +97,10 @@ TEST_F(SpacesWindowTest, CoffeeShop) {
 }
 
 TEST_F(SpacesWindowTest, Tent) {
-    Tour("101-04-1011", {{6, 3, "tent_spawn"},
-                         {6.6f, 9.4f, "tent_stage", 0.6f},
-                         {2.2f, 9.8f, "tent_flap"},
-                         {11, 1, "tent_front_right"}});
+    Tour("101-04-1", {{6, 3, "tent_spawn"},
+                      {6.6f, 9.4f, "tent_stage", 0.6f},
+                      {2.2f, 9.8f, "tent_flap"},
+                      {11, 1, "tent_front_right"}});
 }
 
 }  // namespace

@@ -43,29 +43,6 @@ std::vector<std::string> UidsOf(const std::vector<msg::playerDSV>& players) {
 
 class PresenceTest : public SandboxTest {
 protected:
-    /// All that the sandbox had sent before it answers a harmless request: coming back to the foreground, which
-    /// changes nothing for a user who never left it.
-    static std::vector<std::unique_ptr<IMessage>> Drain(GameClient& client) {
-        client.socket.Write(*EncodeFrame(msg::MsgChangeBGReq()));
-        std::vector<std::unique_ptr<IMessage>> messages;
-        for (auto message = client.NextOfAnyClass(); !dynamic_cast<msg::MsgChangeBGResp*>(message.get());
-             message = client.NextOfAnyClass()) {
-            messages.push_back(std::move(message));
-        }
-        return messages;
-    }
-
-    template <class T>
-    static std::vector<T> DrainOf(GameClient& client) {
-        std::vector<T> wanted;
-        for (const auto& message : Drain(client)) {
-            const auto* push = dynamic_cast<const T*>(message.get());
-            if (!push) throw std::runtime_error("got " + message->GetTypeName() + " in place of " + T().GetTypeName());
-            wanted.push_back(*push);
-        }
-        return wanted;
-    }
-
     /// The players of the lists that follow the ready reply.
     static std::vector<msg::playerDSV> EnterAndReady(GameClient& client, const std::string& space) {
         const auto entered = client.Ask<msg::MsgEnterScenceResp>(Asking<msg::MsgEnterScenceReq>(space));
@@ -274,7 +251,7 @@ TEST_F(PresenceTest, HeadCountsOfIslandsAndSpaces) {
     GameClient cid = SignIn("cid");
     // When the configuration has that tent.
     const bool inTent =
-        cid.Ask<msg::MsgEnterScenceResp>(Asking<msg::MsgEnterScenceReq>("101-04-1011")).codemsg().code() == 200;
+        cid.Ask<msg::MsgEnterScenceResp>(Asking<msg::MsgEnterScenceReq>("101-04-1")).codemsg().code() == 200;
 
     msg::MsgIslandOnlineNumReq islands;
     for (const char* island : {"101", "102", "999"}) islands.add_island(island);

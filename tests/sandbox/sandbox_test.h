@@ -39,6 +39,18 @@ public:
         return Next<Resp>();
     }
 
+    /// All that the sandbox had sent before it answers a harmless request: coming back to the foreground, which
+    /// changes nothing for a user who never left it.
+    std::vector<std::unique_ptr<IMessage>> Drain() {
+        socket.Write(*EncodeFrame(msg::MsgChangeBGReq()));
+        std::vector<std::unique_ptr<IMessage>> messages;
+        for (auto message = NextOfAnyClass(); !dynamic_cast<msg::MsgChangeBGResp*>(message.get());
+             message = NextOfAnyClass()) {
+            messages.push_back(std::move(message));
+        }
+        return messages;
+    }
+
     /// The connection ends with nothing more said.
     bool Ends() { return !NextFrame(); }
 
@@ -91,6 +103,19 @@ protected:
     /// The code of the reply to a harmless request. It also shows that no push was waiting.
     static int Probe(GameClient& client) {
         return client.Ask<msg::MsgChangeBGResp>(msg::MsgChangeBGReq()).codemsg().code();
+    }
+
+    static std::vector<std::unique_ptr<IMessage>> Drain(GameClient& client) { return client.Drain(); }
+
+    template <class T>
+    static std::vector<T> DrainOf(GameClient& client) {
+        std::vector<T> wanted;
+        for (const auto& message : Drain(client)) {
+            const auto* push = dynamic_cast<const T*>(message.get());
+            if (!push) throw std::runtime_error("got " + message->GetTypeName() + " in place of " + T().GetTypeName());
+            wanted.push_back(*push);
+        }
+        return wanted;
     }
 
     TempFolder folder;

@@ -70,5 +70,15 @@ TEST_F(GameSpaceInfoTest, OnlyTheRenterInsideATentOwnsIt) {
     EXPECT_FALSE(Space().PlayerIsOnwerTent());
 }
 
+TEST_F(GameSpaceInfoTest, ATentRecordCountsOnlyInsideTheTentItNames) {
+    Space().tentInfo = TentInfo{.TentName = "小帐篷", .tentOnwerUid = "u1", .deadTime = 0, .tentUid = "101-04-7"};
+    Space().SetGameSpaceInfo("101", "04", "8", "别人的帐篷");
+    EXPECT_EQ(Space().CurrentTentInfo(), nullptr);
+    EXPECT_FALSE(Space().PlayerIsOnwerTent());
+    Space().SetGameSpaceInfo("101", "04", "7", "小帐篷");
+    ASSERT_NE(Space().CurrentTentInfo(), nullptr);
+    EXPECT_EQ(Space().CurrentTentInfo()->TentName, "小帐篷");
+}
+
 }  // namespace
 }  // namespace vantoro

@@ -21,12 +21,13 @@ namespace vantoro {
 /// Connects the client to the sandbox's game server as `uid` and shakes hands, as the login would. The flag is set
 /// once the server has answered. A `model` of 0 is a user who has not made an avatar.
 inline std::shared_ptr<bool> ShakeHands(sandbox::Sandbox& server, const std::string& uid, const Scope& owner,
-                                        int model = 0) {
+                                        int model = 0, const std::string& nickname = {}) {
     auto& root = Vantoro::Init();
     AccountManager::Instance().AccountInfo.set_uid(uid);
     msg::basePlayer profile;
     profile.set_uid(uid);
     profile.set_model(model);
+    profile.set_nickname(nickname);
     msg::MsgConnectReq handshake;
     handshake.set_sign(server.IssuePassport(profile));
     auto welcomed = std::make_shared<bool>(false);

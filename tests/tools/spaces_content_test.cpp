@@ -22,7 +22,7 @@ const std::map<std::string, std::string> SPACES{{"101-01-10001", "home"},
                                                 {"101-02-02", "square101"},
                                                 {"102-02-02", "square102"},
                                                 {"101-03-03", "coffee_shop"},
-                                                {"101-04-1011", "tent_inside"}};
+                                                {"101-04-1", "tent_inside"}};
 
 json ReadJson(const std::string& path) {
     std::ifstream file(path);
@@ -101,10 +101,10 @@ protected:
 
 TEST_F(SpacesContentTest, SceneCodesFindTheirSpacesAndOnlyTheSquaresAreDownloaded) {
     const std::pair<const char*, const char*> codes[] = {
-        {"101-01-10001", "world/spaces/home.glb"},       {"102-01-10001", "world/spaces/home.glb"},
-        {"101-02-02", "world/spaces/square101.glb"},     {"102-02-02", "world/spaces/square102.glb"},
-        {"101-03-03", "world/spaces/coffee_shop.glb"},   {"102-03-03", "world/spaces/coffee_shop.glb"},
-        {"101-04-1011", "world/spaces/tent_inside.glb"}, {"102-04-1021", "world/spaces/tent_inside.glb"},
+        {"101-01-10001", "world/spaces/home.glb"},     {"102-01-10001", "world/spaces/home.glb"},
+        {"101-02-02", "world/spaces/square101.glb"},   {"102-02-02", "world/spaces/square102.glb"},
+        {"101-03-03", "world/spaces/coffee_shop.glb"}, {"102-03-03", "world/spaces/coffee_shop.glb"},
+        {"101-04-1", "world/spaces/tent_inside.glb"},  {"102-04-1", "world/spaces/tent_inside.glb"},
     };
     for (const auto& [code, path] : codes) {
         const auto* style = Root().TableData->GetSceneStyleInfoByServerSceneForm(code);
@@ -182,7 +182,7 @@ TEST_F(SpacesContentTest, PortalsLieOnTheFloorOnTheirLayerAndLeadSomewhere) {
 }
 
 TEST_F(SpacesContentTest, StagesAreSolidAndTheirMicrophoneRangesNested) {
-    for (const auto& [code, step] : {std::pair("101-03-03", 2.3f), std::pair("101-04-1011", 1.45f)}) {
+    for (const auto& [code, step] : {std::pair("101-03-03", 2.3f), std::pair("101-04-1", 1.45f)}) {
         SCOPED_TRACE(code);
         EnterAndSettle(code);
         const auto* mic = SceneObject::FindInScene("PublicMic");

@@ -40,6 +40,7 @@ Sandbox::Sandbox(const Options& options)
     ServePositions(_game, _presence);
     ServeMap(_game, _presence);
     ServeBoard(_game, _presence);
+    ServeTents(_game, _presence);
     _residents.Start();
 
     ClientSettings settings(_folder);

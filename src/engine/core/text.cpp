@@ -68,6 +68,15 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
     return result.append(text);
 }
 
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    for (std::size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1)) {
+        parts.emplace_back(text.substr(0, end));
+    }
+    parts.emplace_back(text);
+    return parts;
+}
+
 std::optional<Color> ToColor(std::string_view html) {
     if (!html.starts_with('#')) return std::nullopt;
     html.remove_prefix(1);

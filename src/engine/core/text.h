@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -22,6 +23,8 @@ std::string Cut(std::string_view text, int units);
 /// Without Unicode white space (the ideographic space too) at either end.
 std::string Trim(std::string_view text);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+/// The pieces between the separators, empty ones included: "a--b" gives "a", "", "b".
+std::vector<std::string> Split(std::string_view text, char separator);
 
 /// The whole text, white space aside, as a decimal number, whatever the locale.
 template <class Number>

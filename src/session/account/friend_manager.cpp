@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/text.h"
 #include "framework/core/events/event_component.h"
 #include "framework/core/events/framework_events.h"
 #include "framework/core/log/vanto_log.h"
@@ -24,16 +25,6 @@ constexpr int FRIENDS = 1;
 
 bool IsOnline(const msg::friendPlayer& player) {
     return player.has_location() && player.location().online();
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1) {
-        parts.push_back(text.substr(start, end - start));
-    }
-    parts.push_back(text.substr(start));
-    return parts;
 }
 
 }  // namespace
@@ -90,7 +81,7 @@ void FriendManager::GroupByPlace() {
 }
 
 void FriendManager::Place(msg::friendPlayer& player) {
-    const auto parts = Split(player.location().sceneid(), '-');
+    const auto parts = text::Split(player.location().sceneid(), '-');
     if (parts.size() < 3) return;  // somewhere that cannot be shown
     const auto& [colmar, town, third] = std::tie(parts[0], parts[1], parts[2]);
     auto& tables = *Vantoro::Init().TableData;

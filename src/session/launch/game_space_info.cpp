@@ -26,7 +26,12 @@ bool GameSpaceInfo::IsMyHomeSence() const {
 
 bool GameSpaceInfo::PlayerIsOnwerTent() const {
     const auto uid = SignedInUid();
-    return IsTentSence() && tentInfo && uid && tentInfo->tentOnwerUid == *uid;
+    const auto* tent = CurrentTentInfo();
+    return tent && uid && tent->tentOnwerUid == *uid;
+}
+
+const TentInfo* GameSpaceInfo::CurrentTentInfo() const {
+    return IsTentSence() && tentInfo && tentInfo->tentUid == GetCurrentSceneCode() ? &*tentInfo : nullptr;
 }
 
 bool GameSpaceInfo::IsCurrentSpace(const std::string& colmarID, const std::string& townId,

@@ -47,6 +47,9 @@ public:
     bool IsTentSence() const { return CurrentTownId == TENT_TOWN; }
     /// In a tent that the last tent record names the user as the renter of.
     bool PlayerIsOnwerTent() const;
+    /// The tent record while it is that of the tent the user is in; null elsewhere, and inside a tent that was
+    /// reached without walking up to its door.
+    const TentInfo* CurrentTentInfo() const;
 
     /// False with the text to show when the target is where the user is already.
     bool CheckTownIdAndSpaceId(const std::string& targetColmarID, const std::string& targetTownId,

@@ -24,11 +24,16 @@ void GamePanel::OnInit() {
 // The other buttons are wired as the screens that they open come.
 void GamePanel::AddComEvent() {
     AutoClear(noticeBut.Clicked(), _eventGroup).Add(this, &GamePanel::NoticeButOnClick);
+    AutoClear(MapBut.Clicked(), _eventGroup).Add(this, &GamePanel::MapButOnClick);
 }
 
 void GamePanel::OnHide() {
     UIBase::OnHide();
     _noticePanel->HideNotice();
+}
+
+void GamePanel::MapButOnClick() {
+    Vantoro::Init().UIRoot->Show<class MapPanel>();
 }
 
 void GamePanel::NoticeButOnClick() {

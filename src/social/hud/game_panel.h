@@ -18,6 +18,7 @@ private:
     void OnHide() override;
     void AddComEvent();
     static void NoticeButOnClick();
+    static void MapButOnClick();
 
     ui::Button noticeBut;
     ui::Button MapBut;

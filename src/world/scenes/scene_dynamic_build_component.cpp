@@ -2,23 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/text.h"
 #include "framework/core/log/vanto_log.h"
 #include "framework/core/vantoro.h"
 #include "session/net/net.h"
 
 namespace vantoro {
 namespace {
-
-std::vector<std::string> SplitSceneID(const std::string& senceID) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (auto dash = senceID.find('-'); dash != std::string::npos; dash = senceID.find('-', start)) {
-        parts.push_back(senceID.substr(start, dash - start));
-        start = dash + 1;
-    }
-    parts.push_back(senceID.substr(start));
-    return parts;
-}
 
 constexpr std::size_t SCENE_ID_PARTS = 3;
 
@@ -51,7 +41,7 @@ void SceneDynamicBuildComponent::DynamicConfigPushCallBack(const msg::MsgDynamic
 const msg::buildConfig* SceneDynamicBuildComponent::GetBuildConfigBySenceID(const std::string& sceneCode) const {
     for (std::size_t i = 0; i < buildConfigs.size(); ++i) {
         const auto& config = buildConfigs[i];
-        if (SplitSceneID(config.senceid()).size() < SCENE_ID_PARTS) {
+        if (text::Split(config.senceid(), '-').size() < SCENE_ID_PARTS) {
             LogShortID(config.senceid(), i);
             continue;
         }
@@ -63,7 +53,7 @@ const msg::buildConfig* SceneDynamicBuildComponent::GetBuildConfigBySenceID(cons
 const msg::interactionConfig* SceneDynamicBuildComponent::GetInteractionConfigBySenceID(
     const std::string& colmarID, const std::string& senceID) const {
     for (const auto& config : interactionConfigs) {
-        const auto parts = SplitSceneID(config.senceid());
+        const auto parts = text::Split(config.senceid(), '-');
         const bool matches =
             parts.size() < SCENE_ID_PARTS ? config.senceid() == senceID : parts[1] == senceID && parts[0] == colmarID;
         if (matches) return &config;
@@ -76,7 +66,7 @@ std::vector<std::string> SceneDynamicBuildComponent::GetAllTentNetID(const std::
     std::vector<std::string> ids;
     for (std::size_t i = 0; i < buildConfigs.size(); ++i) {
         const auto& config = buildConfigs[i];
-        const auto parts = SplitSceneID(config.senceid());
+        const auto parts = text::Split(config.senceid(), '-');
         if (parts.size() < SCENE_ID_PARTS) {
             LogShortID(config.senceid(), i);
             continue;

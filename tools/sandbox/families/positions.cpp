@@ -6,6 +6,8 @@ namespace {
 /// Kinds of state block that a client may report; the online state is the server's own.
 constexpr int ONLINE_BLOCK = 1, ANIMATION_BLOCK = 2, EFFECT_BLOCK = 3;
 constexpr int BUSY = 3;
+constexpr int BASIC_ANIMATION = 1, SITTING = 2;
+inline const Status SEAT_TAKEN{4559, "这个座位有人了"};
 
 Presence::Occupant& Shown(Presence& presence, const User& user) {
     Presence::Occupant* occupant = presence.FindOccupant(user.Uid());
@@ -26,6 +28,10 @@ void ServePositions(GameServer& server, Presence& presence) {
         if (kind != ANIMATION_BLOCK && kind != EFFECT_BLOCK) throw NOT_ALLOWED;
         msg::simpleSyncBlock block = request.ssb();
         block.set_originid(user.Uid());
+        const bool sitsDown = kind == ANIMATION_BLOCK && block.key() == BASIC_ANIMATION && block.value() == SITTING;
+        if (sitsDown && presence.SeatedAt(occupant.spaceId, block.targetid(), block.extraint(), user.Uid())) {
+            throw SEAT_TAKEN;
+        }
         presence.Change(occupant, block);
     });
 

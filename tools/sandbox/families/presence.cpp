@@ -37,9 +37,9 @@ const Square* FindSquare(std::string_view colmar) {
     return square == SQUARES.end() ? nullptr : square;
 }
 
-bool IsTent(std::string_view colmar, std::string_view id) {
+/// A tent's id is the id of the space inside it.
+bool IsTent(const std::string& id) {
     for (const auto& config : DynamicConfig().aboutbuild()) {
-        if (!config.senceid().starts_with(std::string(colmar) + "-")) continue;
         for (const auto& building : config.buildinglist()) {
             if (building.normal().entity() == 4 && building.normal().id() == id) return true;
         }
@@ -94,7 +94,7 @@ std::optional<Place> Presence::FindPlace(std::string_view id) {
         place.space = place.town;
         return place;
     }
-    if (place.town == TENT && IsTent(place.colmar, place.space)) return place;
+    if (place.town == TENT && IsTent(place.Id())) return place;
     return std::nullopt;
 }
 
@@ -153,6 +153,7 @@ void Presence::Show(Occupant& occupant) {
     *push.add_playerlist() = occupant.state;
     SendToOthers(space, occupant, push);
     SendToMapWatchers(space, occupant, occupant.state.posx(), occupant.state.posy());
+    CountChanged(occupant.spaceId);
 }
 
 void Presence::Leave(const std::string& uid) {
@@ -172,8 +173,38 @@ void Presence::Leave(const std::string& uid) {
         SendToOthers(space, occupant, push);
         SendToMapWatchers(space, occupant, -1, -1);
     }
+    const std::string spaceId = occupant.spaceId;
     if (space.present.empty()) _spaces.erase(place);
     _occupants.erase(found);
+    CountChanged(spaceId);
+}
+
+void Presence::CountChanged(const std::string& spaceId) const {
+    for (const auto& watcher : _countWatchers) watcher(spaceId);
+}
+
+std::vector<std::string> Presence::PresentIn(const std::string& spaceId) const {
+    std::vector<std::string> uids;
+    const auto space = _spaces.find(spaceId);
+    if (space == _spaces.end()) return uids;
+    for (const auto& [uid, _] : space->second.present) uids.push_back(uid);
+    return uids;
+}
+
+const Presence::Occupant* Presence::SeatedAt(const std::string& spaceId, const std::string& seat, int group,
+                                             const std::string& exceptUid) const {
+    const auto space = _spaces.find(spaceId);
+    if (space == _spaces.end()) return nullptr;
+    for (const auto& [uid, occupant] : space->second.present) {
+        if (uid == exceptUid) continue;
+        for (const auto& block : occupant->state.ssblist()) {
+            if (block.ssbtype() == 2 && block.key() == 1 && block.value() == 2 && block.targetid() == seat &&
+                block.extraint() == group) {
+                return occupant;
+            }
+        }
+    }
+    return nullptr;
 }
 
 void Presence::Move(Occupant& occupant, const google::protobuf::RepeatedPtrField<msg::easyPos>& samples) {

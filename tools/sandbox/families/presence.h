@@ -77,6 +77,15 @@ public:
     void WatchMap(Occupant& occupant, bool watch);
 
     Occupant* FindOccupant(const std::string& uid);
+    /// Everyone who has entered the space, shown or not.
+    std::vector<std::string> PresentIn(const std::string& spaceId) const;
+    /// Whoever else sits on that place of that seat in the space, by the animation blocks.
+    const Occupant* SeatedAt(const std::string& spaceId, const std::string& seat, int group,
+                             const std::string& exceptUid) const;
+    /// Called with a space's id whenever somebody is shown there or leaves it.
+    void WatchCounts(std::function<void(const std::string& spaceId)> watcher) {
+        _countWatchers.push_back(std::move(watcher));
+    }
     /// Everyone shown in the space, with their uids.
     std::vector<msg::easyPos> MapOf(const std::string& spaceId) const;
     /// The states of everyone shown in the space.
@@ -98,8 +107,11 @@ private:
     void SendToOthers(const Space& space, const Occupant& about, const IMessage& message) const;
     void SendToMapWatchers(const Space& space, const Occupant& about, int posX, int posY) const;
 
+    void CountChanged(const std::string& spaceId) const;
+
     Users& _users;
     std::vector<std::function<void(const Occupant&)>> _onLeave;
+    std::vector<std::function<void(const std::string&)>> _countWatchers;
     /// By uid.
     std::unordered_map<std::string, Occupant> _occupants;
     /// By space id; a space is dropped once it is empty.
@@ -111,6 +123,8 @@ void ServeSpaces(GameServer& server, Presence& presence);
 /// Position samples and state blocks, passed on to the others in the space, and the busy state of users whose client
 /// is in the background.
 void ServePositions(GameServer& server, Presence& presence);
+/// Renting tents, their details, giving them up and sending visitors out.
+void ServeTents(GameServer& server, Presence& presence);
 /// The map's position feed and the head counts of islands and spaces.
 void ServeMap(GameServer& server, Presence& presence);
 /// The message board of each space, with its tabs, pages, likes and deletions. Boards start with posts of the

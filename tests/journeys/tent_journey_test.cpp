@@ -1,0 +1,133 @@
+#include "framework/core/ecs/ecs_world.h"
+#include "framework/core/events/event_component.h"
+#include "framework/core/events/world_events.h"
+#include "framework/ui/ui_root.h"
+#include "sandbox/sandbox.h"
+#include "sandbox/sandbox_test.h"
+#include "session/launch/game_space_info.h"
+#include "session/launch/scene_state_tool.h"
+#include "support/client_test.h"
+#include "support/travel.h"
+#include "world/components/player_collider_go_to_space.h"
+#include "world/components/tent_com.h"
+#include "world/systems/tent_behavior.h"
+
+namespace vantoro {
+namespace {
+
+constexpr char ME[] = "renter";
+constexpr char SQUARE[] = "101-02-02";
+constexpr char TENT[] = "101-04-2";
+/// Where the tent stands, as the server's configuration has it.
+const Vec3 TENT_AT{37.3f, 0, 66};
+
+/// A user rents a tent in a real window, goes in and gives it up, while a second user in the square hears of each
+/// step. Each step leaves a screenshot.
+class TentJourney : public ClientTest {
+protected:
+    TentJourney() : ClientTest(Content::Real, Mode::Window) {
+        CopyBundles();
+        StartResources();
+        const auto welcomed = ShakeHands(server, ME, scope, 102, "小鹿");
+        EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
+        msg::basePlayer profile;
+        profile.set_uid("guest");
+        msg::MsgConnectReq handshake;
+        handshake.set_sign(server.IssuePassport(profile));
+        guest.Ask<msg::MsgConnectResp>(handshake);
+        msg::MsgEnterScenceReq enter;
+        enter.set_forward(SQUARE);
+        guest.socket.Write(*EncodeFrame(enter));
+        guest.socket.Write(*EncodeFrame(msg::MsgSceneReadyReq()));
+        guest.Drain();
+    }
+
+    void Arrive(const std::string& space) {
+        ASSERT_TRUE(WaitFor([&] { return HasArrived(space) || (Advance(0.05f), false); }))
+            << GameSpaceInfo::Instance().GetCurrentSceneCode();
+        Advance(0.5f);
+        for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("unknown behaviour"));
+    }
+
+    /// Until the condition holds, with game time running.
+    void AwaitInGame(const std::function<bool()>& done) {
+        ASSERT_TRUE(WaitFor([&] { return done() || (Advance(0.05f), false); }));
+    }
+
+    /// What the guest in the square last heard of the tent.
+    std::optional<msg::MsgTentDetailsPush> GuestHeard() {
+        std::optional<msg::MsgTentDetailsPush> last;
+        for (const auto& message : guest.Drain()) {
+            if (const auto* push = dynamic_cast<const msg::MsgTentDetailsPush*>(message.get())) last = *push;
+        }
+        return last;
+    }
+
+    /// The own avatar, and so the camera, stands there.
+    void StandAt(Vec3 point) {
+        Root().Event->FireNow(
+            ConstraintPlayPosEvent{.ConstraintPos = point, .ConstraintObjects = ConstraintObject::Player});
+        Advance(1);
+    }
+
+    sandbox::Sandbox server{{.stateDir = folder / "sandbox", .residents = 0}};
+    sandbox::GameClient guest{server.GamePort()};
+    Scope scope;
+};
+
+TEST_F(TentJourney, RentNameEnterAndGiveUpATent) {
+    SceneStateTool::MsgEnterScenceReq(SQUARE);
+    Arrive(SQUARE);
+    auto& tent = *Root().EcsWorld->GetEntityByNetID(TENT);
+    StandAt(TENT_AT - Vec3(0, 0, 3.5f));
+
+    auto* door = tent.GetSceneObject().FindDescendant("TentDoor")->GetComponent<PlayerColliderGoToSpace>();
+    Root().UIRoot->Show<class HireTentPanel>(
+        {{"TentEntity", Ref<IEntity>(&tent)}, {"SpaceInfo", Ref<PlayerColliderGoToSpace>(door)}});
+    Advance(0.3f);
+    Screenshot("tent_offer");
+    user.Tap("confirmBut");
+    user.Tap("inputField");
+    user.Type("星光营地");
+    Advance(0.3f);
+    Screenshot("tent_naming");
+    user.Tap("sendButton");
+
+    AwaitInGame([] { return Root().UIRoot->GetTargetPanelIsOpen<class EnterTentHintPanel>(); });
+    AwaitInGame([&] { return TentBehavior::GetTentCanvasObj(tent.GetSceneObject(), "TentCanvas")->IsActive(); });
+    Advance(0.5f);
+    EXPECT_TRUE(user.Sees("此次使用还剩 60 min"));
+    EXPECT_TRUE(user.Sees("星光营地")) << "the plate over the tent";
+    Screenshot("tent_rented");
+    const auto heard = GuestHeard();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->spaceowneruid(), ME);
+    EXPECT_EQ(heard->spacename(), "星光营地");
+
+    user.Tap("confirmBut");
+    Arrive(TENT);
+    EXPECT_EQ(GuestHeard().value_or(msg::MsgTentDetailsPush()).spacenumnow(), 1) << "the guest sees one inside";
+    auto* flap = SceneObject::FindInScene("FlapMat");
+    ASSERT_TRUE(flap);
+    Root().UIRoot->Show<class EndTentHintPanel>(
+        {{"GoToSpaceInfo", Ref<PlayerColliderGoToSpace>(flap->GetComponent<PlayerColliderGoToSpace>())}});
+    Advance(0.3f);
+    EXPECT_TRUE(user.Sees("此次使用还剩 60 min"));
+    Screenshot("tent_inside");
+
+    user.Tap("settingBut");
+    Advance(0.5f);
+    Screenshot("tent_settings");
+    user.Tap("endTentRentBut");
+    Arrive(SQUARE);
+    const auto freed = GuestHeard();
+    ASSERT_TRUE(freed);
+    EXPECT_EQ(freed->spaceonwername(), "") << "the guest sees the tent free again";
+    AwaitInGame([&] {
+        auto* again = Root().EcsWorld->GetEntityByNetID(TENT);
+        return again && !TentBehavior::GetTentCanvasObj(again->GetSceneObject(), "TentCanvas")->IsActive();
+    });
+}
+
+}  // namespace
+}  // namespace vantoro
