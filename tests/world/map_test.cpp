@@ -53,6 +53,13 @@ protected:
     }
 };
 
+TEST_F(MapTest, TheSquaresHudOpensIt) {
+    user.Tap("MapBut");
+    Frames();
+    EXPECT_TRUE(user.Sees("广场地图"));
+    EXPECT_TRUE(NextRequest<msg::MsgOpenMapReq>().open());
+}
+
 TEST_F(MapTest, EveryoneReportedIsDrawnWhereTheyStandAndLeavesTheMapAtMinusOne) {
     OpenMap({At("ann", 0, 0), At("bob", 10'000, 35'000)});
     // The tent, then the two players.
