@@ -128,8 +128,12 @@ TEST_F(NoticesTest, OfTwoNoticesInOneFrameTheSecondTakesOverFromTheNextCopy) {
         notice->mutable_conf()->set_interval(60);
     }
     peer.Send(first);
-    Deliver(second);
-    log.TakeErrors();
+    peer.Send(second);
+    std::vector<std::string> received;
+    Await("both notices", [&] {
+        for (auto& error : log.TakeErrors()) received.push_back(std::move(error));
+        return received.size() == 2;
+    });
     Frames();
     EXPECT_THAT(Lines(), ElementsAre("先来的"));
     for (int copy = 0; copy < 2; ++copy) {

@@ -9,6 +9,7 @@
 
 #include "sandbox/client_settings.h"
 #include "sandbox/control_socket.h"
+#include "sandbox/families/notices.h"
 #include "sandbox/families/presence.h"
 #include "sandbox/families/residents.h"
 #include "sandbox/families/rooms.h"

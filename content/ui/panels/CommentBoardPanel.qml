@@ -90,16 +90,17 @@ Panel {
                         color: Theme.card
                     }
                     AvatarWidget { objectName: "avatar"; x: 48; y: 36; width: 108 }
-                    Label {
-                        objectName: "name"
+                    PlayerNameItem {
+                        objectName: "author"
                         x: 180
                         y: 36
-                        width: Math.min(implicitWidth, 480)
                         height: 54
+                        limitDis: 480
+                        subNum: 8
+                        fontSize: Theme.caption
+                        bold: true
                         color: Theme.secondary
-                        font { pixelSize: Theme.caption; bold: true }
                     }
-                    Icon { objectName: "starMark"; y: 42; width: 42; name: "star"; tint: Theme.star }
                     Label { objectName: "time"; y: 36; height: 54; color: Theme.secondary; font.pixelSize: 30 }
                     Label {
                         objectName: "content"

@@ -13,6 +13,7 @@
 #include "session/account/account_manager.h"
 #include "session/launch/game_space_info.h"
 #include "session/net/net.h"
+#include "session/screens/player_name_item.h"
 
 namespace vantoro {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 /// Below the text, for the name line and the like.
 constexpr float ROW_PADDING = 120;
 /// Between the end of the name and the time; a star's mark stands in the wider gap.
-constexpr float TIME_GAP = 30, STAR_TIME_GAP = 72, STAR_GAP = 9;
+constexpr float TIME_GAP = 30, STAR_TIME_GAP = 72;
 constexpr int SHEET_FONT_SIZE = 39;
 const Color PRIVILEGED_RED{1, 0, 0, 1};
 
@@ -57,8 +58,7 @@ void CommentItem::OnInit() {
     _timerText = Bind<ui::Text>("time");
     _delBtn = Bind<ui::Button>("delete");
     _avatarWidget = BindWidget<AvatarWidget>("avatar");
-    _playerName = Bind<ui::Text>("name");
-    _starMark = Bind("starMark");
+    _playerNameItem = BindWidget<PlayerNameItem>("author");
     _avatarWidget->Init();
 }
 
@@ -78,6 +78,7 @@ void CommentItem::OnRefreshItem(const std::vector<std::any>& obejceInfo) {
 }
 
 void CommentItem::OnHide() {
+    _playerNameItem->Hide();
     _likeToggle.Changed().Clear();
     _delBtn.Clicked().Clear();
 }
@@ -85,8 +86,9 @@ void CommentItem::OnHide() {
 void CommentItem::BindMsg() {
     const msg::vtMes& mes = *_curMes;
     _contentText.SetText(mes.mescontent());
-    _playerName.SetText(mes.author().nickname());
-    _starMark.SetActive(mes.author().isstar());
+    msg::label tag;
+    tag.set_star(mes.author().isstar());
+    _playerNameItem->Init(mes.author().nickname(), &tag);
     _likeToggle.SetOnWithoutNotice(mes.islike());
     _checkmark.SetActive(mes.islike());
     _likeCountText.SetActive(mes.meslikesnum() > 0);
@@ -96,8 +98,9 @@ void CommentItem::BindMsg() {
 }
 
 void CommentItem::RefTimeTextPos() {
-    const float nameEnd = _playerName.Get<float>("x") + _playerName.Size().x;
-    _starMark.Set("x", nameEnd + STAR_GAP);
+    // From the end of the name itself: a star's mark after it stands in the wider gap.
+    const ui::Item widget = _playerNameItem->Root();
+    const float nameEnd = widget.Get<float>("x") + widget.Find("name").Size().x;
     _timerText.Set("x", nameEnd + (_curMes->author().isstar() ? STAR_TIME_GAP : TIME_GAP));
 }
 

@@ -8,6 +8,7 @@
 namespace vantoro {
 
 class AvatarWidget;
+class PlayerNameItem;
 
 /// One post of the board: the author's portrait and name, the text as typed, the time, the like with its count, and
 /// the delete for those who may. The board's list reuses a row for one post after another; each fill rebinds it all.
@@ -53,8 +54,7 @@ private:
     ui::Text _timerText;
     ui::Button _delBtn;
     Ref<AvatarWidget> _avatarWidget;
-    ui::Text _playerName;
-    ui::Item _starMark;
+    Ref<PlayerNameItem> _playerNameItem;
 
     BoardPost _curMes;
     Callback<bool> _likeAction;

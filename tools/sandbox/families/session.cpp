@@ -25,13 +25,4 @@ void GrantPrivilege(User& user) {
     PushClockAndPrivilege(user);
 }
 
-void SendNotice(const User& user, const Notice& notice) {
-    msg::MsgNoticePush push;
-    push.set_triggerstring(notice.text);
-    push.mutable_conf()->set_duration(static_cast<int>(notice.form));
-    push.mutable_conf()->set_showtimes(static_cast<int>(std::time(nullptr)));
-    push.mutable_conf()->set_interval(notice.seconds);
-    user.Send(push);
-}
-
 }  // namespace vantoro::sandbox
