@@ -1,9 +1,11 @@
 #include "framework/core/ecs/system.h"
+#include "world/systems/character_basics_state_behavior.h"
 #include "world/systems/character_basics_state_controller.h"
 #include "world/systems/character_move_behavior.h"
 #include "world/systems/character_move_controller.h"
 #include "world/systems/friend_sys.h"
 #include "world/systems/game_camera_behavior.h"
+#include "world/systems/interaction_controller.h"
 #include "world/systems/people_animation_behavior.h"
 #include "world/systems/people_model_behavior.h"
 #include "world/systems/player_animation_controller.h"
@@ -28,9 +30,9 @@ std::vector<std::unique_ptr<ISystem>> InOrder() {
 
 std::vector<std::unique_ptr<ISystem>> SystemFactory::GetSystems() {
     return InOrder<CharacterBasicsStateController, PlayerAnimationController, PlayerMoveController,
-                   CharacterMoveController, FriendSys, PlayerRoomController, TentInfoController, PlayerMoveBehavior,
-                   CharacterMoveBehavior, PeopleModelBehavior, PeopleAnimationBehavior, GameCameraBehavior,
-                   PropModelBehavior, TentBehavior>();
+                   CharacterMoveController, FriendSys, PlayerRoomController, TentInfoController, InteractionController,
+                   PlayerMoveBehavior, CharacterMoveBehavior, PeopleModelBehavior, PeopleAnimationBehavior,
+                   GameCameraBehavior, PropModelBehavior, TentBehavior, CharacterBasicsStateBehavior>();
 }
 
 }  // namespace vantoro

@@ -8,13 +8,14 @@
 #include "social/hud/game_panel.h"
 #include "social/hud/player_head_feature_ui.h"
 #include "social/hud/player_head_ui.h"
+#include "social/moderation/kick_character_panel.h"
 #include "social/notices/notice_panel.h"
 #include "social/notices/notice_text_move.h"
 
 namespace vantoro {
 
 void RegisterSocialBehaviours() {
-    RegisterBehaviours<PlayerHeadUI, CharacterNameUI, PlayerHeadFeatureUI>();
+    RegisterBehaviours<PlayerHeadUI, CharacterNameUI, PlayerHeadFeatureUI, KickCharacterPanel>();
     RegisterBehaviours<GamePanel, NoticePanel, NoticeTextMove>();
     RegisterBehaviours<CommentBoardPanel, CommentItem, CommentTopicItem>();
 }

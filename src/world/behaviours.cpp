@@ -8,11 +8,13 @@
 #include "world/components/character_info_com.h"
 #include "world/components/character_model_com.h"
 #include "world/components/character_move_com.h"
+#include "world/components/foot_print_com.h"
 #include "world/components/friend_com.h"
 #include "world/components/game_joystick.h"
 #include "world/components/interaction_info_com.h"
 #include "world/components/place_com.h"
 #include "world/components/player_collider_go_to_space.h"
+#include "world/components/player_gesture_com.h"
 #include "world/components/player_room_com.h"
 #include "world/components/prop_model_com.h"
 #include "world/components/rotate.h"
@@ -39,7 +41,7 @@ void RegisterWorldBehaviours() {
     ComponentFactory::Register<PlayerComponent, CharacterComponent, CelebrityCom, PlayerBannedPostCom, CharacterInfoCom,
                                CharacterModelCom, CharacterMoveCom, CharacterAniCom, PlaceCom, PlayerRoomCom,
                                ChairPosCom, AppearHeartCom, InteractionInfoCom, PropModelCom, TeenagerCom, TentCom,
-                               FriendCom>();
+                               FriendCom, PlayerGestureCom, FootPrintCom>();
     RegisterBehaviours<LoadingPanel, GameBackgroundPanel, ChangeEffectPanel, PlayerChatSystem, HireTentPanel,
                        EnterTentHintPanel, EndTentHintPanel, EditTentPanel, SettingTentNamePanel, EndHireTentPanel,
                        MapPanel>();

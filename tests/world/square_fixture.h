@@ -9,6 +9,8 @@ namespace vantoro {
 
 inline constexpr char SQUARE_CODE[] = "101-02-02";
 inline constexpr char TENT[] = "101-04-5";
+/// A park bench for two, its seats 0 and 1.
+inline constexpr char BENCH[] = "bench-a";
 /// A moment of the device's clock, in Unix seconds.
 inline constexpr std::int64_t NOW = 1'700'000'000;
 
@@ -41,6 +43,14 @@ protected:
         tent.set_style(1);
         tent.mutable_pos()->set_x(24000);
         tent.mutable_pos()->set_z(24000);
+        auto& seats = *config.add_aboutinteraction();
+        seats.set_senceid(SQUARE_CODE);
+        auto& bench = *seats.add_interactionlist();
+        bench.mutable_normal()->set_id(BENCH);
+        bench.mutable_normal()->set_entity(5);
+        bench.mutable_normal()->set_style(11);
+        bench.mutable_normal()->mutable_pos()->set_x(16000);
+        bench.mutable_normal()->mutable_pos()->set_z(20000);
         Deliver(config);
 
         SceneStateTool::MsgEnterScenceReq(SQUARE_CODE);

@@ -29,10 +29,11 @@ void Renderer::Draw() {
     const auto isGone = [](const auto& ref) { return !ref; };
     std::erase_if(_cameras, isGone);
     std::erase_if(_meshRenderers, isGone);
+    std::erase_if(_particleSystems, isGone);
     std::erase_if(_previews, [](const Preview& preview) { return !preview.camera || !preview.view->Host(); });
 
-    if (_mainView) _mainView->Show(MainCamera(), _meshRenderers);
-    for (const auto& [camera, view] : _previews) view->Show(camera.Get(), _meshRenderers);
+    if (_mainView) _mainView->Show(MainCamera(), _meshRenderers, _particleSystems);
+    for (const auto& [camera, view] : _previews) view->Show(camera.Get(), _meshRenderers, _particleSystems);
 }
 
 }  // namespace vantoro

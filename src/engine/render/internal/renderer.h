@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 
 class QQuickItem;
 
@@ -21,6 +22,7 @@ public:
 
     void Add(Camera& camera) { _cameras.emplace_back(&camera); }
     void Add(MeshRenderer& renderer) { _meshRenderers.emplace_back(&renderer); }
+    void Add(ParticleSystem& particles) { _particleSystems.emplace_back(&particles); }
     Camera* MainCamera() const;
 
     /// Fills the item with what the camera sees, over a transparent background and behind the item's children, for
@@ -39,6 +41,7 @@ private:
 
     std::vector<Ref<Camera>> _cameras;
     std::vector<Ref<MeshRenderer>> _meshRenderers;
+    std::vector<Ref<ParticleSystem>> _particleSystems;
     /// Null without a display.
     std::unique_ptr<View> _mainView;
     std::vector<Preview> _previews;

@@ -67,13 +67,15 @@ View::View(QQuickItem& host, Background background)
     if (auto* first = host.childItems().first(); first != _item.get()) _item->stackBefore(first);
 }
 
-void View::Show(const Camera* camera, const std::vector<Ref<MeshRenderer>>& renderers) {
+void View::Show(const Camera* camera, const std::vector<Ref<MeshRenderer>>& renderers,
+                const std::vector<Ref<ParticleSystem>>& particleSystems) {
     std::erase_if(_batches, [](const auto& entry) { return entry.second.IsMeshGone(); });
     _item->setVisible(camera && camera->IsActiveAndEnabled() && !_host->size().isEmpty());
     if (!_item->isVisible()) return;
     FillHost();
     LookThrough(*camera);
     Collect(*camera, renderers);
+    Collect(*camera, particleSystems);
     for (auto& [kind, batch] : _batches) batch.Submit();
 }
 
@@ -112,6 +114,25 @@ void View::Collect(const Camera& camera, const std::vector<Ref<MeshRenderer>>& r
         const bool mirrored = glm::determinant(glm::mat3(world)) < 0;
         for (const auto& surface : renderer.mesh->surfaces) {
             BatchFor(renderer.mesh, {&surface, mirrored, tint.a < 1 && !surface.blended}).Add(world, tint, *depth);
+        }
+    }
+}
+
+void View::Collect(const Camera& camera, const std::vector<Ref<ParticleSystem>>& particleSystems) {
+    const Frustum frustum(camera, Vec2(_item->width(), _item->height()));
+    for (const auto& ref : particleSystems) {
+        const ParticleSystem& system = *ref;
+        if (!system.IsActiveAndEnabled() || !system.mesh) continue;
+        if (!(camera.layerMask & 1u << system.Object().Layer())) continue;
+        for (const auto& particle : system.Particles()) {
+            const Mat4 world = system.WorldMatrixOf(particle);
+            const auto depth = frustum.DepthOf(*system.mesh, world);
+            const float alpha = system.AlphaOf(particle);
+            if (!depth || alpha <= 0) continue;
+            for (const auto& surface : system.mesh->surfaces) {
+                BatchFor(system.mesh, {&surface, false, alpha < 1 && !surface.blended})
+                    .Add(world, {1, 1, 1, alpha}, *depth);
+            }
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/internal/batch.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 
 namespace vantoro {
 
@@ -23,12 +24,14 @@ public:
     /// Null once the item is gone.
     QQuickItem* Host() const { return _host; }
     /// Brings the view up to date, or hides it when there is no live camera.
-    void Show(const Camera* camera, const std::vector<Ref<MeshRenderer>>& renderers);
+    void Show(const Camera* camera, const std::vector<Ref<MeshRenderer>>& renderers,
+              const std::vector<Ref<ParticleSystem>>& particleSystems);
 
 private:
     void FillHost();
     void LookThrough(const Camera& camera);
     void Collect(const Camera& camera, const std::vector<Ref<MeshRenderer>>& renderers);
+    void Collect(const Camera& camera, const std::vector<Ref<ParticleSystem>>& particleSystems);
     Batch& BatchFor(const MeshPtr& mesh, const Batch::Kind& kind);
 
     QPointer<QQuickItem> _host;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+namespace vantoro {
+
+/// Small copies of one mesh that appear, drift, grow or shrink and fade, in world space and on the engine's clock, so
+/// they go on where they were left while their object moves. They are drawn with the meshes of their object's layer.
+/// Fields: `particle`, a node whose mesh the particles show (made inactive in the source); `lifetime` in seconds;
+/// `rate`, particles a second while active (0 emits only when asked); `velocity` in units a second; `spread`, the
+/// radius around the object in which they start; `startSize` and `endSize`, scales of the mesh; `fade`.
+///
+///     footprints.Emit(avatar.Position() + 0.1f * avatar.Right(), avatar.EulerAngles().y);
+class ParticleSystem final : public Behaviour {
+public:
+    struct Particle {
+        Vec3 position{0};
+        /// Degrees about y.
+        float yaw = 0;
+        /// Seconds.
+        float age = 0;
+    };
+
+    /// One particle at a world point, turned about y.
+    void Emit(Vec3 position, float yaw);
+    const std::vector<Particle>& Particles() const { return _particles; }
+    /// Where a particle is drawn, and with what alpha.
+    Mat4 WorldMatrixOf(const Particle& particle) const;
+    float AlphaOf(const Particle& particle) const;
+
+    MeshPtr mesh;
+    float lifetime = 1;
+    float rate = 0;
+    Vec3 velocity{0};
+    float spread = 0;
+    float startSize = 1;
+    float endSize = 1;
+    bool fade = true;
+
+private:
+    void Configure(const Fields& fields) override;
+    void Awake() override;
+    void Update() override;
+
+    std::vector<Particle> _particles;
+    /// Towards the next continuous emission, in particles.
+    float _due = 0;
+};
+
+}  // namespace vantoro

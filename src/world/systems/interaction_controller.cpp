@@ -1,0 +1,131 @@
+#include "world/systems/interaction_controller.h"
+
+#include "framework/core/ecs/ecs_world.h"
+#include "framework/core/events/event_component.h"
+#include "framework/core/events/world_events.h"
+#include "framework/core/vantoro.h"
+#include "framework/ui/ui_root.h"
+#include "session/account/account_manager.h"
+#include "world/components/chair_pos_com.h"
+#include "world/components/character_ani_com.h"
+#include "world/components/game_joystick.h"
+#include "world/components/interaction_info_com.h"
+
+namespace vantoro {
+namespace {
+
+ui::Joystick* SceneJoystick() {
+    auto* holder = GameJoystick::Init();
+    return holder ? holder->Joystick.Get() : nullptr;
+}
+
+IEntity* Player() {
+    auto* world = Vantoro::Init().EcsWorld.Get();
+    return world ? world->GetPlayerEntity() : nullptr;
+}
+
+const std::string& MyUid() {
+    return AccountManager::Instance().AccountInfo.uid();
+}
+
+}  // namespace
+
+void InteractionController::Start() {
+    _unSubscribesList.push_back(
+        Vantoro::Init().Event->Subscribe<PlayerSeatEvent>(this, &InteractionController::PlayerSeat));
+}
+
+void InteractionController::Destroy() {
+    for (const auto& release : std::exchange(_unSubscribesList, {})) release();
+    StopListeningToJoystick();
+}
+
+void InteractionController::PlayerSeat(const PlayerSeatEvent& playerSeatEvent) {
+    const auto seat = playerSeatEvent.ObjectInteractions;
+    if (!seat) return;
+    const int group = playerSeatEvent.SeatIndex;
+    const Action seated{this, [this, seat, group] {
+                            auto* player = Player();
+                            if (!player) return;
+                            auto& chair = player->AddComponent<ChairPosCom>();
+                            chair.InteractionID = seat->ID;
+                            chair.GrounpID = group;
+                            const auto point = std::ranges::find(seat->GrounpPoints, group, &GrounpPoint::GrounpID);
+                            if (point == seat->GrounpPoints.end() || !point->SeatPoint) return;
+                            auto& animation = *player->GetComponent<CharacterAniCom>();
+                            animation.SetAniState(CharacterAnimEnum::sit);
+                            animation.ChangeInteractionAnim(seat->Style);
+                            auto& bus = *Vantoro::Init().Event;
+                            bus.FireNow(ConstraintPlayPosEvent{.ConstraintPos = point->SeatPoint->Position(),
+                                                               .ConstraintObjects = ConstraintObject::Player,
+                                                               .ConstraintRot = point->SeatPoint->EulerAngles()});
+                            bus.FireNow(PushPlayerPosEvent{});
+                            bus.FireNow(InteraciontOffsetEvent{.UID = MyUid(), .Offset = seat->Offsets});
+                            if (seat->IsChat) bus.FireNow(ClearTeamRoomInfoCommand{});
+                            ListenToJoystick();
+                        }};
+    Vantoro::Init().Event->FireNow(
+        AnimStatusReqEvent::ForSeat(MyUid(), CharacterAnimEnum::sit, seat->ID, group, seated, {}));
+}
+
+void InteractionController::SeatJoystickMove() {
+    const auto* player = Player();
+    if (!player || !player->HasComponent<ChairPosCom>()) return;
+    auto& ui = *Vantoro::Init().UIRoot;
+    if (ui.GetTargetPanelIsOpen<class InteractionHintPanel>()) return;
+    ui.Show<class InteractionHintPanel>(
+        {{"yesAct", Action{this, &InteractionController::PlayerStand}}, {"closeAct", Action{}}, {"showText", "站起?"}});
+}
+
+void InteractionController::PlayerStand() {
+    StopListeningToJoystick();
+    const auto* player = Player();
+    const auto* chair = player ? player->GetComponent<ChairPosCom>() : nullptr;
+    if (!chair) return;
+    const std::string seatId = chair->InteractionID;
+    const int group = chair->GrounpID;
+    const Action stood{this, [seatId, group] {
+                           auto* avatar = Player();
+                           auto* seatEntity = Vantoro::Init().EcsWorld->GetEntityByNetID(seatId);
+                           const auto* info = seatEntity ? seatEntity->GetComponent<InteractionInfoCom>() : nullptr;
+                           const auto* seat =
+                               info && info->PointInfo ? info->PointInfo->objectInteractions.get() : nullptr;
+                           if (!avatar || !seat || group < 0 || group >= std::ssize(seat->GrounpPoints)) return;
+                           const auto& standPoint = seat->GrounpPoints[group].StandPoint;
+                           const Vec3 stand = standPoint ? standPoint->Position() : avatar->GetSceneObject().Position();
+                           auto& animation = *avatar->GetComponent<CharacterAniCom>();
+                           animation.SetAniState(CharacterAnimEnum::idle);
+                           animation.ChangeInteractionAnim(InteractionStyle::None);
+                           auto& bus = *Vantoro::Init().Event;
+                           bus.FireNow(ConstraintPlayPosEvent{.ConstraintPos = {stand.x, 0, stand.z},
+                                                              .ConstraintObjects = ConstraintObject::Player,
+                                                              .ConstraintRot = Vec3(0)});
+                           bus.FireNow(PushPlayerPosEvent{});
+                           bus.FireNow(InteraciontOffsetEvent{.UID = MyUid(), .Offset = Vec2(0)});
+                           if (seat->IsChat) bus.FireNow(ClearTeamRoomInfoCommand{});
+                           avatar->RemoveComponent<ChairPosCom>();
+                           if (auto* joystick = SceneJoystick()) {
+                               joystick->moveEnded();
+                               joystick->Hide();
+                           }
+                       }};
+    const Action refused{this, [this] { ListenToJoystick(); }};
+    Vantoro::Init().Event->FireNow(
+        AnimStatusReqEvent::ForSeat(MyUid(), CharacterAnimEnum::idle, seatId, group, stood, refused));
+}
+
+void InteractionController::ListenToJoystick() {
+    StopListeningToJoystick();
+    _joystick = SceneJoystick();
+    if (auto* joystick = _joystick.Get()) {
+        _joystickMove = joystick->moved.Add(this, [this](Vec2 /*direction*/) { SeatJoystickMove(); });
+    }
+}
+
+void InteractionController::StopListeningToJoystick() {
+    if (auto* joystick = _joystick.Get(); joystick && _joystickMove) joystick->moved.Remove(*_joystickMove);
+    _joystickMove.reset();
+    _joystick = nullptr;
+}
+
+}  // namespace vantoro

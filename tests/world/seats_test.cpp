@@ -1,0 +1,145 @@
+#include "framework/core/ecs/ecs_world.h"
+#include "framework/core/events/event_component.h"
+#include "framework/core/events/world_events.h"
+#include "support/near.h"
+#include "world/components/chair_pos_com.h"
+#include "world/components/character_ani_com.h"
+#include "world/components/game_joystick.h"
+#include "world/components/interaction_info_com.h"
+#include "world/square_fixture.h"
+
+namespace vantoro {
+namespace {
+
+/// Stands in for the prompt with a yes button that the world opens; its class name is the one that the world asks for.
+class InteractionHintPanel final : public UIBase {
+    void OnInit() override {
+        Bind<ui::Text>("showText").SetText(Data<std::string>("showText"));
+        Bind<ui::Button>("yes").OnClick(this, [act = Data<Action>("yesAct"), this] {
+            Close();
+            act();
+        });
+        Bind<ui::Button>("no").OnClick(this, &InteractionHintPanel::Close);
+    }
+};
+
+/// The own avatar by the bench, with the server's answers to the sit and stand requests given by the test, as the
+/// avatar's animation system would pass them on.
+class SeatsTest : public InTheSquareTest {
+protected:
+    SeatsTest() {
+        AddPanel<InteractionHintPanel>();
+        auto& bus = *Root().Event;
+        bus.Subscribe<AnimStatusReqEvent>(&scope,
+                                          [this](const AnimStatusReqEvent& asked) { requests.push_back(asked); });
+        bus.Subscribe<ConstraintPlayPosEvent>(&scope, [this](const ConstraintPlayPosEvent& e) { placed.push_back(e); });
+        bus.Subscribe<PushPlayerPosEvent>(&scope, [this] { ++pushes; });
+        bus.Subscribe<InteraciontOffsetEvent>(&scope,
+                                              [this](const InteraciontOffsetEvent& e) { offsets.push_back(e); });
+        bus.Subscribe<ClearTeamRoomInfoCommand>(&scope, [this] { ++roomsCleared; });
+        Frames(2);
+    }
+
+    static IEntity& Me() { return *Root().EcsWorld->GetPlayerEntity(); }
+    static ObjectInteractions& Bench() {
+        return *Root()
+                    .EcsWorld->GetEntityByNetID(BENCH)
+                    ->GetComponent<InteractionInfoCom>()
+                    ->PointInfo->objectInteractions;
+    }
+
+    void SitDown(int group) {
+        Root().Event->FireNow(PlayerSeatEvent{.SeatIndex = group,
+                                              .ObjectInteractions = Root()
+                                                                        .EcsWorld->GetEntityByNetID(BENCH)
+                                                                        ->GetComponent<InteractionInfoCom>()
+                                                                        ->PointInfo->objectInteractions});
+    }
+
+    void MoveStick() {
+        GameJoystick::Init()->Joystick->moved(Vec2(0, 1));
+        Frames();
+    }
+
+    Scope scope;
+    std::vector<AnimStatusReqEvent> requests;
+    std::vector<ConstraintPlayPosEvent> placed;
+    std::vector<InteraciontOffsetEvent> offsets;
+    int pushes = 0;
+    int roomsCleared = 0;
+};
+
+TEST_F(SeatsTest, AnAgreedSeatTakesTheAvatarToItsPlaceAndAMoveOffersToStandUp) {
+    SitDown(1);
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(requests[0].CharacterAniStateEnum, CharacterAnimEnum::sit);
+    EXPECT_EQ(requests[0].SeatID, BENCH);
+    EXPECT_EQ(requests[0].SeatIndex, 1);
+    EXPECT_FALSE(Me().HasComponent<ChairPosCom>()) << "not before the server agrees";
+
+    requests[0].SeatSuccessAct();
+    const auto* chair = Me().GetComponent<ChairPosCom>();
+    ASSERT_TRUE(chair);
+    EXPECT_EQ(std::pair(chair->InteractionID, chair->GrounpID), std::pair(std::string(BENCH), 1));
+    EXPECT_EQ(Me().GetComponent<CharacterAniCom>()->AniState(), CharacterAnimEnum::sit);
+    ASSERT_EQ(placed.size(), 1U);
+    EXPECT_EQ(placed[0].ConstraintObjects, ConstraintObject::Player);
+    EXPECT_THAT(placed[0].ConstraintPos, IsNear(Bench().GrounpPoints[1].SeatPoint->Position()));
+    EXPECT_EQ(pushes, 1);
+    ASSERT_EQ(offsets.size(), 1U);
+    EXPECT_EQ(offsets[0].Offset, Bench().Offsets);
+    EXPECT_EQ(roomsCleared, 0) << "a plain seat";
+
+    MoveStick();
+    EXPECT_TRUE(user.Sees("站起?"));
+    MoveStick();
+    EXPECT_EQ(requests.size(), 1U) << "one prompt at a time, and no request yet";
+}
+
+TEST_F(SeatsTest, StandingUpLeavesTheAvatarAtTheStandPointOnTheGround) {
+    Bench().IsChat = true;
+    SitDown(0);
+    requests[0].SeatSuccessAct();
+    MoveStick();
+    user.Tap("yes");
+    ASSERT_EQ(requests.size(), 2U);
+    EXPECT_EQ(requests[1].CharacterAniStateEnum, CharacterAnimEnum::idle);
+    EXPECT_EQ(requests[1].SeatID, BENCH);
+    EXPECT_EQ(requests[1].SeatIndex, 0);
+    MoveStick();
+    EXPECT_FALSE(user.Sees("站起?")) << "no prompt while the answer is awaited";
+
+    requests[1].SeatSuccessAct();
+    EXPECT_FALSE(Me().HasComponent<ChairPosCom>());
+    EXPECT_EQ(Me().GetComponent<CharacterAniCom>()->AniState(), CharacterAnimEnum::idle);
+    ASSERT_EQ(placed.size(), 2U);
+    const Vec3 stand = Bench().GrounpPoints[0].StandPoint->Position();
+    EXPECT_THAT(placed[1].ConstraintPos, IsNear({stand.x, 0, stand.z}));
+    EXPECT_THAT(placed[1].ConstraintRot, IsNear(Vec3(0)));
+    EXPECT_EQ(offsets.back().Offset, Vec2(0));
+    EXPECT_EQ(roomsCleared, 2) << "a chat seat, taken and left";
+    MoveStick();
+    EXPECT_FALSE(user.Sees("站起?"));
+}
+
+TEST_F(SeatsTest, ARefusedStandKeepsTheAvatarSeatedAndTheNextMoveAsksAgain) {
+    SitDown(0);
+    requests[0].SeatSuccessAct();
+    MoveStick();
+    user.Tap("yes");
+    requests[1].SeatFaileAct();
+    EXPECT_TRUE(Me().HasComponent<ChairPosCom>());
+    MoveStick();
+    EXPECT_TRUE(user.Sees("站起?"));
+}
+
+TEST_F(SeatsTest, ARefusedSeatLeavesTheAvatarStanding) {
+    SitDown(0);
+    EXPECT_FALSE(requests[0].SeatFaileAct) << "a refusal is shown by the request's sender";
+    MoveStick();
+    EXPECT_FALSE(Me().HasComponent<ChairPosCom>());
+    EXPECT_FALSE(user.Sees("站起?"));
+}
+
+}  // namespace
+}  // namespace vantoro
