@@ -79,6 +79,13 @@ TEST_F(TentJourney, RentNameEnterAndGiveUpATent) {
     SceneStateTool::MsgEnterScenceReq(SQUARE);
     Arrive(SQUARE);
     auto& tent = *Root().EcsWorld->GetEntityByNetID(TENT);
+    // The map of the square, with the user, the guest and the tents.
+    user.Tap("MapBut");
+    Advance(1);
+    EXPECT_TRUE(user.Sees("广场地图"));
+    Screenshot("tent_square_map");
+    user.Tap("_closeBtn");
+    Advance(0.2f);
     StandAt(TENT_AT - Vec3(0, 0, 3.5f));
 
     auto* door = tent.GetSceneObject().FindDescendant("TentDoor")->GetComponent<PlayerColliderGoToSpace>();
