@@ -8,7 +8,9 @@
 #include "social/hud/game_panel.h"
 #include "social/hud/player_head_feature_ui.h"
 #include "social/hud/player_head_ui.h"
+#include "social/moderation/command_panel.h"
 #include "social/moderation/kick_character_panel.h"
+#include "social/moderation/punish_panel.h"
 #include "social/notices/notice_panel.h"
 #include "social/notices/notice_text_move.h"
 
@@ -18,6 +20,7 @@ void RegisterSocialBehaviours() {
     RegisterBehaviours<PlayerHeadUI, CharacterNameUI, PlayerHeadFeatureUI, KickCharacterPanel>();
     RegisterBehaviours<GamePanel, NoticePanel, NoticeTextMove>();
     RegisterBehaviours<CommentBoardPanel, CommentItem, CommentTopicItem>();
+    RegisterBehaviours<CommandPanel, PunishPanel>();
 }
 
 }  // namespace vantoro

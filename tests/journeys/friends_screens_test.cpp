@@ -4,6 +4,8 @@
 #include "session/launch/scene_state_tool.h"
 #include "session/screens/bugly_panel.h"
 #include "session/screens/setting_panel.h"
+#include "social/moderation/command_panel.h"
+#include "social/moderation/punish_panel.h"
 #include "support/client_test.h"
 #include "support/travel.h"
 
@@ -58,6 +60,19 @@ TEST_F(FriendsScreensTest, SettingsAndWhatTheyOpen) {
     ui.ResetUI();
     ui.Show<BuglyPanel>({{"isReport", true}, {"banUID", "bob"}});
     Look("report");
+}
+
+TEST_F(FriendsScreensTest, ActionsOnAnotherAvatarAndPunishment) {
+    ui.Show<CommandPanel>({{"UID", "bob"}});
+    Look("command_ordinary");
+    ui.ResetUI();
+    server.GrantPrivilege(ME);
+    ASSERT_TRUE(WaitFor([] { return Vantoro::Init().Account->IsSuperClient(); }));
+    ui.Show<CommandPanel>({{"UID", "bob"}});
+    Look("command_privileged");
+    ui.ResetUI();
+    ui.Show<PunishPanel>({{"Uid", "bob"}, {"UserName", "用户：一个名字很长很长很长很长很长很长的居民"}});
+    Look("punish");
 }
 
 }  // namespace
