@@ -4,6 +4,9 @@
 #include "social/board/comment_board_panel.h"
 #include "social/board/comment_item.h"
 #include "social/board/comment_topic_item.h"
+#include "social/friends/friend_list_panel.h"
+#include "social/friends/mine_panel.h"
+#include "social/friends/motify_account_panel.h"
 #include "social/hud/character_name_ui.h"
 #include "social/hud/game_panel.h"
 #include "social/hud/player_head_feature_ui.h"
@@ -21,6 +24,8 @@ void RegisterSocialBehaviours() {
     RegisterBehaviours<GamePanel, NoticePanel, NoticeTextMove>();
     RegisterBehaviours<CommentBoardPanel, CommentItem, CommentTopicItem>();
     RegisterBehaviours<CommandPanel, PunishPanel>();
+    RegisterBehaviours<FriendDetailPanel, FriendInfoCard, FriendListPanel, FriendOnlineCardItem, MineInfoCard,
+                       MinePanel, MotifyAccountPanel>();
 }
 
 }  // namespace vantoro

@@ -32,6 +32,7 @@
 #include "world/screens/player_chat_system.h"
 #include "world/screens/setting_tent_name_panel.h"
 #include "world/screens/tent_info_ui.h"
+#include "world/screens/sence_online_card.h"
 
 namespace vantoro {
 
@@ -45,6 +46,7 @@ void RegisterWorldBehaviours() {
     RegisterBehaviours<LoadingPanel, GameBackgroundPanel, ChangeEffectPanel, PlayerChatSystem, HireTentPanel,
                        EnterTentHintPanel, EndTentHintPanel, EditTentPanel, SettingTentNamePanel, EndHireTentPanel,
                        MapPanel>();
+    RegisterBehaviours<SenceOnlineCardBig, SenceOnlineCardSmall>();
 }
 
 }  // namespace vantoro

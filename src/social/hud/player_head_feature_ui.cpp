@@ -132,6 +132,7 @@ void PlayerHeadFeatureUI::UserMoodButtonOnClick() {
 }
 
 void PlayerHeadFeatureUI::UserInfoButtonOnClick() {
+    Vantoro::Init().UIRoot->Show<class MinePanel>();
     OnClose();
 }
 

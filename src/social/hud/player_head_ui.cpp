@@ -11,9 +11,12 @@
 #include "framework/core/events/social_events.h"
 #include "framework/core/vantoro.h"
 #include "framework/resources/template_load.h"
+#include "framework/ui/ui_root.h"
 #include "session/account/account_manager.h"
+#include "session/screens/bugly_panel.h"
 #include "social/hud/character_name_ui.h"
 #include "social/hud/player_head_feature_ui.h"
+#include "social/moderation/command_panel.h"
 #include "world/components/avatar_markers.h"
 #include "world/components/chair_pos_com.h"
 #include "world/components/character_ani_com.h"
@@ -33,6 +36,16 @@ EcsWorld* World() {
 
 bool IsOwn(const IEntity& entity) {
     return entity.NetID() == AccountManager::Instance().Uid();
+}
+
+/// The actions on another user's avatar, once; none while the report form is open.
+void OpenCommands(const IEntity& entity) {
+    auto& ui = *Vantoro::Init().UIRoot;
+    if (!entity.HasComponent<CharacterInfoCom>() || ui.GetTargetPanelIsOpen<BuglyPanel>() ||
+        ui.GetTargetPanelIsOpen<CommandPanel>()) {
+        return;
+    }
+    ui.Show<CommandPanel>({{"UID", entity.NetID()}});
 }
 
 }  // namespace
@@ -180,7 +193,11 @@ void PlayerHeadUI::DetectionPlayerEntityIsOnClick(Vec2 screenPosition) {
     if (!camera || overUi) return;
     for (const auto& hit : physics::RaycastAll(camera->ScreenToRay(screenPosition), RAY_DISTANCE)) {
         const auto* entity = hit.collider->Object().GetComponentInParent<IEntity>();
-        if (!entity || !IsOwn(*entity)) continue;
+        if (!entity) continue;
+        if (!IsOwn(*entity)) {
+            OpenCommands(*entity);
+            continue;
+        }
         const auto* ani = entity->GetComponent<CharacterAniCom>();
         if (ani && (ani->aniState == CharacterAnimEnum::idle || ani->aniState == CharacterAnimEnum::sit)) {
             featureUI->OnOpen();
