@@ -4,6 +4,7 @@
 #include "social/board/comment_board_panel.h"
 #include "social/board/comment_item.h"
 #include "social/board/comment_topic_item.h"
+#include "social/friends/friend_action_panel.h"
 #include "social/friends/friend_list_panel.h"
 #include "social/friends/mine_panel.h"
 #include "social/friends/motify_account_panel.h"
@@ -24,8 +25,8 @@ void RegisterSocialBehaviours() {
     RegisterBehaviours<GamePanel, NoticePanel, NoticeTextMove>();
     RegisterBehaviours<CommentBoardPanel, CommentItem, CommentTopicItem>();
     RegisterBehaviours<CommandPanel, PunishPanel>();
-    RegisterBehaviours<FriendDetailPanel, FriendInfoCard, FriendListPanel, FriendOnlineCardItem, MineInfoCard,
-                       MinePanel, MotifyAccountPanel>();
+    RegisterBehaviours<FriendActionPanel, FriendDetailPanel, FriendInfoCard, FriendListPanel, FriendOnlineCardItem,
+                       MemberInfoPanel, MineInfoCard, MinePanel, MotifyAccountPanel>();
 }
 
 }  // namespace vantoro

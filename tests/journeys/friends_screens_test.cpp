@@ -1,9 +1,12 @@
 #include "framework/core/settings.h"
 #include "sandbox/sandbox.h"
+#include "sandbox/sandbox_test.h"
 #include "session/account/account_manager.h"
 #include "session/launch/scene_state_tool.h"
 #include "session/screens/bugly_panel.h"
 #include "session/screens/setting_panel.h"
+#include "social/friends/friend_list_panel.h"
+#include "social/friends/mine_panel.h"
 #include "social/moderation/command_panel.h"
 #include "social/moderation/punish_panel.h"
 #include "support/client_test.h"
@@ -17,6 +20,14 @@ class DeleteAccountPanel;
 namespace {
 
 constexpr char ME[] = "mia";
+
+/// Sends a request and reads up to its reply, past any push.
+template <class Resp>
+void AskPast(sandbox::GameClient& client, const IMessage& request) {
+    client.socket.Write(EncodeFrame(request).value());
+    while (!dynamic_cast<const Resp*>(client.NextOfAnyClass().get())) {
+    }
+}
 
 /// The screens of a signed-in user's profile, friends and settings in a real window, over the user's home. Each leaves
 /// a screenshot.
@@ -73,6 +84,42 @@ TEST_F(FriendsScreensTest, ActionsOnAnotherAvatarAndPunishment) {
     ui.ResetUI();
     ui.Show<PunishPanel>({{"Uid", "bob"}, {"UserName", "用户：一个名字很长很长很长很长很长很长的居民"}});
     Look("punish");
+}
+
+TEST_F(FriendsScreensTest, TheOwnPageAndTheListsEmptyAndWithLongNames) {
+    ui.Show<MinePanel>();
+    Look("mine_no_friends");
+    ui.ResetUI();
+    ui.Show<FriendListPanel>({{"IsShowAllFriend", true}});
+    Look("friends_list_empty");
+    ui.ResetUI();
+
+    // Four friends with long names in the square, and one offline.
+    std::vector<std::unique_ptr<sandbox::GameClient>> others;
+    for (int i = 1; i <= 5; ++i) {
+        msg::basePlayer profile;
+        profile.set_uid("f" + std::to_string(i));
+        profile.set_nickname(i == 1 ? "一个名字特别特别长的居民" : "长名字居民" + std::to_string(i));
+        profile.set_model(99 + i);
+        profile.set_bio(i % 2 ? "今天也要开开心心的，去广场晒太阳，顺便踢一场球" : "");
+        const auto passport = server.IssuePassport(profile);
+        server.Befriend(ME, profile.uid());
+        if (i == 5) continue;
+        auto& other = *others.emplace_back(std::make_unique<sandbox::GameClient>(server.GamePort()));
+        msg::MsgConnectReq handshake;
+        handshake.set_sign(passport);
+        AskPast<msg::MsgConnectResp>(other, handshake);
+        msg::MsgEnterScenceReq enter;
+        enter.set_forward("101-02-02");
+        AskPast<msg::MsgEnterScenceResp>(other, enter);
+        AskPast<msg::MsgSceneReadyResp>(other, msg::MsgSceneReadyReq());
+    }
+    ui.Show<MinePanel>();
+    ASSERT_TRUE(WaitFor([&] { return user.Sees("4/5") || (Advance(0.05f), false); }));
+    Look("mine_long_names");
+    ui.ResetUI();
+    ui.Show<FriendListPanel>({{"IsShowAllFriend", true}});
+    Look("friends_list_long_names");
 }
 
 }  // namespace
