@@ -30,9 +30,9 @@
 #include "world/screens/map_panel.h"
 #include "world/screens/map_points.h"
 #include "world/screens/player_chat_system.h"
+#include "world/screens/sence_online_card.h"
 #include "world/screens/setting_tent_name_panel.h"
 #include "world/screens/tent_info_ui.h"
-#include "world/screens/sence_online_card.h"
 
 namespace vantoro {
 
