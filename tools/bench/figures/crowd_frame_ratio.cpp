@@ -1,0 +1,28 @@
+// A drawn frame of the square in a real window: with two hundred residents who all walk, against the user alone. One
+// iteration is one frame; the residents' samples come every twelfth frame, sent while the clock is stopped.
+
+#include "bench/crowd.h"
+#include "bench/figure.h"
+
+namespace vantoro::bench {
+namespace {
+
+void Drawn(benchmark::State& state, int residents) {
+    CrowdedSquare square(residents, true);
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % CrowdedSquare::FRAMES_PER_BATCH == 0) {
+            state.PauseTiming();
+            square.WalkResidents();
+            state.ResumeTiming();
+        }
+        square.Frame();
+    }
+}
+
+const Figure figure{"crowd.frame_ratio",
+                    {"200 walking", [](benchmark::State& state) { Drawn(state, 200); }},
+                    {"alone", [](benchmark::State& state) { Drawn(state, 0); }}};
+
+}  // namespace
+}  // namespace vantoro::bench
