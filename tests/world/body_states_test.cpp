@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/render/mesh_renderer.h"
 #include "support/near.h"
 #include "world/components/appear_heart_com.h"
 #include "world/components/chair_pos_com.h"
@@ -171,12 +172,24 @@ TEST_F(BodyStatesTest, WalkingAndStandingBlocksSetTheAnimationState) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("statusPush 拿不到指定uid:leo实体")));
 }
 
-TEST_F(BodyStatesTest, TheBusyStateFollowsItsBlockAndPushesAboutTheOwnAvatarArePassedOver) {
+/// The opacities that the renderers on and below `root` draw with.
+std::set<float> Opacities(const SceneObject& root) {
+    std::set<float> opacities;
+    for (const auto* renderer : root.GetComponents<MeshRenderer>()) opacities.insert(renderer->opacity);
+    for (const auto* child : root.Children()) opacities.merge(Opacities(*child));
+    return opacities;
+}
+
+TEST_F(BodyStatesTest, TheBusyStateFollowsItsBlockDrawsTheBodyHalfSeeThroughAndPushesAboutTheOwnAvatarArePassedOver) {
     using enum CharacterModelCom::ModelStateEnum;
     auto& model = *Avatar().GetComponent<CharacterModelCom>();
-    for (const auto& [value, state] : {std::pair(1, Transparent), std::pair(0, Normal), std::pair(5, Transparent)}) {
+    for (const auto& [value, state, opacity] :
+         {std::tuple(1, Transparent, 0.5f), std::tuple(0, Normal, 1.0f), std::tuple(5, Transparent, 0.5f)}) {
         Push(Block(1, 3, value));
         EXPECT_EQ(model.ModelState, state) << value;
+        Frames();
+        ASSERT_TRUE(model.body);
+        EXPECT_THAT(Opacities(*model.body), ElementsAre(opacity)) << value;
     }
 
     auto& own = *Avatar(UID).GetComponent<CharacterModelCom>();

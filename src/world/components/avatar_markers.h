@@ -19,6 +19,11 @@ struct CelebrityCom final : IComponent {
     void Reset() override {}
 };
 
+/// The own avatar walks about by itself.
+struct PlayerFreeMoveCom final : IComponent {
+    void Reset() override {}
+};
+
 /// The player's do-not-disturb mode is on, as far as this client knows.
 struct PlayerBannedPostCom final : IComponent {
     void Reset() override {}

@@ -13,6 +13,7 @@
 #include "framework/ui/ui_toast.h"
 #include "session/account/account_manager.h"
 #include "session/net/net.h"
+#include "world/components/avatar_markers.h"
 #include "world/components/chair_pos_com.h"
 #include "world/components/character_move_com.h"
 #include "world/components/game_joystick.h"
@@ -79,8 +80,9 @@ void PlayerMoveController::Destroy() {
 }
 
 void PlayerMoveController::OnJoystickMove(Vec2 axes) {
-    if (AppConst::IsOpenFree()) return;
-    if (const auto* player = _playerEntity.Get(); player && IsSeated(*player)) return;
+    // Only while it wanders: the flag outlives a change of space, after which it does not.
+    const auto* player = _playerEntity.Get();
+    if (player && (IsSeated(*player) || player->HasComponent<PlayerFreeMoveCom>())) return;
     _axesPos = axes;
 }
 
