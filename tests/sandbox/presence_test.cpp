@@ -137,7 +137,8 @@ TEST_F(PresenceTest, RefusalsAnswerWithTheirSerialAndChangeNothing) {
     GameClient ann = SignIn("ann");
     EXPECT_EQ(ann.Ask<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq()).codemsg().code(), NOT_IN_A_SPACE.code);
     EXPECT_EQ(Move(ann, {Sample(1, 1, 0)}), NOT_IN_A_SPACE.code);
-    EXPECT_EQ(Report(ann, Block(2, 1, 1)), NOT_IN_A_SPACE.code);
+    // Standing up on the way out is taken, and goes nowhere.
+    EXPECT_EQ(Report(ann, Block(2, 1, 0)), 200);
 
     int mid = 10;
     for (const char* nowhere :

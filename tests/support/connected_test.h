@@ -18,6 +18,8 @@ protected:
 
     /// With `Start::ByTheTest` the test launches the client and then calls `Connect`.
     explicit ConnectedTest(Content content = Content::Real, Mode mode = Mode::Headless, Start start = Start::Now);
+    /// The client goes first: what it sends as it shuts down must not meet a peer that has already hung up.
+    ~ConnectedTest() override { Quit(); }
 
     /// As `UID`. Again, after a close or a loss. Returns once the notices have been delivered.
     void Connect();

@@ -22,10 +22,14 @@ void ServePositions(GameServer& server, Presence& presence) {
     server.Handle<msg::MsgPosReq, msg::MsgPosResp>(
         [&](User& user, const auto& request, auto&) { presence.Move(Shown(presence, user), request.allpos()); });
 
+    // A client stands its avatar up as it leaves a space, so a block can come between two spaces: it is kept for the
+    // next one, or dropped when the user is in none.
     server.Handle<msg::MsgStatusReq, msg::MsgStatusResp>([&](User& user, const auto& request, auto&) {
-        Presence::Occupant& occupant = Shown(presence, user);
         const int kind = request.ssb().ssbtype();
         if (kind != ANIMATION_BLOCK && kind != EFFECT_BLOCK) throw NOT_ALLOWED;
+        Presence::Occupant* found = presence.FindOccupant(user.Uid());
+        if (!found) return;
+        Presence::Occupant& occupant = *found;
         msg::simpleSyncBlock block = request.ssb();
         block.set_originid(user.Uid());
         const bool sitsDown = kind == ANIMATION_BLOCK && block.key() == BASIC_ANIMATION && block.value() == SITTING;
