@@ -48,6 +48,17 @@ TEST_F(WalkTest, TheAvatarTurnsTowardsItsWayAndWallsStopIt) {
     EXPECT_TRUE(Me().GetSceneObject().GetComponent<CharacterController>()->IsGrounded());
 }
 
+TEST_F(WalkTest, OffTheGroundItFallsUnlessItIsBeyondTheWalkableQuarter) {
+    auto& avatar = Me().GetSceneObject();
+    for (const auto& [from, to] : {std::pair{Vec3(22, 3, 5), Vec3(22, 0, 5)}, {Vec3(-8, 3, 5), Vec3(-8, 3, 5)},
+                                   {Vec3(22, 3, -5), Vec3(22, 3, -5)}}) {
+        SCOPED_TRACE(from.x + from.z);
+        avatar.SetPosition(from);
+        Advance(2);
+        EXPECT_THAT(Where(), IsNear(to));
+    }
+}
+
 TEST_F(WalkTest, AForcedPoseSkipsOneStepAndTheNextBatchHoldsOnlyWhatCameAfter) {
     Steps(6);
     Root().Event->FireNow(ConstraintPlayPosEvent{.ConstraintPos = {3, 0, 6},
