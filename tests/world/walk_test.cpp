@@ -4,6 +4,7 @@
 #include "support/near.h"
 #include "world/components/chair_pos_com.h"
 #include "world/components/place_com.h"
+#include "world/components/player_room_com.h"
 #include "world/walk_fixture.h"
 
 namespace vantoro {
@@ -50,7 +51,8 @@ TEST_F(WalkTest, TheAvatarTurnsTowardsItsWayAndWallsStopIt) {
 
 TEST_F(WalkTest, OffTheGroundItFallsUnlessItIsBeyondTheWalkableQuarter) {
     auto& avatar = Me().GetSceneObject();
-    for (const auto& [from, to] : {std::pair{Vec3(22, 3, 5), Vec3(22, 0, 5)}, {Vec3(-8, 3, 5), Vec3(-8, 3, 5)},
+    for (const auto& [from, to] : {std::pair{Vec3(22, 3, 5), Vec3(22, 0, 5)},
+                                   {Vec3(-8, 3, 5), Vec3(-8, 3, 5)},
                                    {Vec3(22, 3, -5), Vec3(22, 3, -5)}}) {
         SCOPED_TRACE(from.x + from.z);
         avatar.SetPosition(from);
@@ -151,6 +153,24 @@ TEST_F(WalkTest, TheCameraFollowsWithinTheLimitsOfEachKindOfSpace) {
         EXPECT_THAT(camera.Position(), IsNear({7, 13, -8}));
         EXPECT_THAT(camera.EulerAngles(), IsNear({47.291f, 0, 0}));
     }
+
+    // An anchor of the coffee shop's stage sees it from a fixed spot, and nowhere else.
+    auto& room = *Me().GetComponent<PlayerRoomCom>();
+    room.AddNationalAnchorMember({.Uid = "mia"});
+    GameSpaceInfo::Instance().CurrentTownId = "03";
+    engine->Frame(0);
+    EXPECT_THAT(camera.Position(), IsNear({7, 13, -8}));
+    room.AddNationalAnchorMember({.Uid = UID});
+    engine->Frame(0);
+    EXPECT_THAT(camera.Position(), IsNear({10.46f, 13.08f, 4.8264f}));
+    EXPECT_THAT(camera.EulerAngles(), IsNear({47.291f, 0, 0}));
+    GameSpaceInfo::Instance().CurrentTownId = "01";
+    engine->Frame(0);
+    EXPECT_THAT(camera.Position(), IsNear({7, 13, -8}));
+    GameSpaceInfo::Instance().CurrentTownId = "03";
+    room.RemoveNationalAnchorMember(UID);
+    engine->Frame(0);
+    EXPECT_THAT(camera.Position(), IsNear({7, 13, -8}));
 
     camera.SetActive(false);
     Frames(2);
