@@ -10,6 +10,7 @@
 #include "world/systems/people_model_behavior.h"
 #include "world/systems/player_animation_controller.h"
 #include "world/systems/player_free_move_controller.h"
+#include "world/systems/player_motion_detection_controller.h"
 #include "world/systems/player_move_behavior.h"
 #include "world/systems/player_move_controller.h"
 #include "world/systems/player_room_controller.h"
@@ -32,9 +33,9 @@ std::vector<std::unique_ptr<ISystem>> InOrder() {
 std::vector<std::unique_ptr<ISystem>> SystemFactory::GetSystems() {
     return InOrder<CharacterBasicsStateController, PlayerAnimationController, PlayerMoveController,
                    PlayerFreeMoveController, CharacterMoveController, FriendSys, PlayerRoomController,
-                   TentInfoController, InteractionController, PlayerMoveBehavior, CharacterMoveBehavior,
-                   PeopleModelBehavior, PeopleAnimationBehavior, GameCameraBehavior, PropModelBehavior, TentBehavior,
-                   CharacterBasicsStateBehavior>();
+                   PlayerMotionDetectionController, TentInfoController, InteractionController, PlayerMoveBehavior,
+                   CharacterMoveBehavior, PeopleModelBehavior, PeopleAnimationBehavior, GameCameraBehavior,
+                   PropModelBehavior, TentBehavior, CharacterBasicsStateBehavior>();
 }
 
 }  // namespace vantoro

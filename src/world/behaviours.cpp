@@ -8,10 +8,12 @@
 #include "world/components/character_info_com.h"
 #include "world/components/character_model_com.h"
 #include "world/components/character_move_com.h"
+#include "world/components/cloud_creator.h"
 #include "world/components/foot_print_com.h"
 #include "world/components/friend_com.h"
 #include "world/components/game_joystick.h"
 #include "world/components/interaction_info_com.h"
+#include "world/components/object_rotation.h"
 #include "world/components/place_com.h"
 #include "world/components/player_collider_go_to_space.h"
 #include "world/components/player_gesture_com.h"
@@ -19,7 +21,9 @@
 #include "world/components/prop_model_com.h"
 #include "world/components/rotate.h"
 #include "world/components/tent_com.h"
+#include "world/components/trigger_com.h"
 #include "world/screens/change_effect_panel.h"
+#include "world/screens/choice_square_panel.h"
 #include "world/screens/edit_tent_panel.h"
 #include "world/screens/end_hire_tent_panel.h"
 #include "world/screens/end_tent_hint_panel.h"
@@ -29,23 +33,26 @@
 #include "world/screens/loading_panel.h"
 #include "world/screens/map_panel.h"
 #include "world/screens/map_points.h"
+#include "world/screens/online_place_item.h"
 #include "world/screens/player_chat_system.h"
 #include "world/screens/sence_online_card.h"
 #include "world/screens/setting_tent_name_panel.h"
 #include "world/screens/tent_info_ui.h"
+#include "world/screens/user_guide_panel.h"
 
 namespace vantoro {
 
 void RegisterWorldBehaviours() {
     RegisterBehaviours<GameJoystick, ObjectInteractionInfo, PlayerColliderGoToSpace, Rotate, TentInfoUI, MapPlayerPoint,
-                       MapPanelTentPoint>();
+                       MapPanelTentPoint, CloudCreator, ObjectRotation>();
     ComponentFactory::Register<PlayerComponent, CharacterComponent, CelebrityCom, PlayerBannedPostCom, CharacterInfoCom,
                                CharacterModelCom, CharacterMoveCom, CharacterAniCom, PlaceCom, PlayerRoomCom,
                                ChairPosCom, AppearHeartCom, InteractionInfoCom, PropModelCom, TeenagerCom, TentCom,
-                               FriendCom, PlayerGestureCom, FootPrintCom>();
+                               FriendCom, PlayerGestureCom, FootPrintCom, TriggerCom>();
     RegisterBehaviours<LoadingPanel, GameBackgroundPanel, ChangeEffectPanel, PlayerChatSystem, HireTentPanel,
                        EnterTentHintPanel, EndTentHintPanel, EditTentPanel, SettingTentNamePanel, EndHireTentPanel,
-                       MapPanel>();
+                       MapPanel, ChoiceSquarePanel, SquareInfoElement, FriendHeadElement, FriendCountElement,
+                       UserGuidePanel, OnlinePlaceItem>();
     RegisterBehaviours<SenceOnlineCardBig, SenceOnlineCardSmall>();
 }
 

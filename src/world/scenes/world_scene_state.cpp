@@ -1,7 +1,9 @@
 #include "world/scenes/world_scene_state.h"
 
 #include "engine/scene/scenes.h"
+#include "framework/core/kv_component.h"
 #include "framework/core/log/vanto_log.h"
+#include "framework/core/timer_mgr.h"
 #include "framework/core/vantoro.h"
 #include "framework/resources/template_load.h"
 #include "framework/ui/ui_root.h"
@@ -10,6 +12,7 @@
 #include "session/net/net.h"
 #include "world/scenes/scene_dynamic_build_component.h"
 #include "world/screens/player_chat_system.h"
+#include "world/screens/user_guide_panel.h"
 
 namespace vantoro {
 
@@ -59,6 +62,19 @@ void WorldSceneState::OnExit() {
     Vantoro::Init().CloseECS();
     if (auto* content = SceneObj.Get()) TemplateLoad::Instance().UnLoad(content, true);
     SceneObj = nullptr;
+}
+
+void WorldSceneState::OpenUserGuidePanel(float seconds) {
+    auto& root = Vantoro::Init();
+    if (root.KV->GetInt(UserGuidePanel::IS_GUIDE, 0) != 0) return;
+    auto& timers = *root.TimerMgr;
+    const auto timer = timers.CreateTimer(seconds, false, false,
+                                          {&root, [](std::uint32_t id, const std::vector<std::any>& /*params*/) {
+                                               auto& app = Vantoro::Init();
+                                               app.TimerMgr->DestroyTimer(id);
+                                               app.UIRoot->Show<UserGuidePanel>();
+                                           }});
+    timers.StartTimer(timer);
 }
 
 void SquareState::GetAllTentInfo() {

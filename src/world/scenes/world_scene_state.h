@@ -23,6 +23,8 @@ protected:
     virtual void OnWorldReady() {}
     /// Whether the HUD offers the map.
     virtual bool NeedsMap() const { return false; }
+    /// Opens the first-time guide after that many seconds, wherever the user is then, until the guide has ended.
+    static void OpenUserGuidePanel(float seconds);
 
 private:
     void OnSceneLoaded();
@@ -43,6 +45,9 @@ public:
 
 private:
     std::string EnterLog() const override { return "EnterHome!"; }
+    void OnWorldReady() override { OpenUserGuidePanel(GUIDE_SECONDS); }
+
+    static constexpr float GUIDE_SECONDS = 2;
 };
 
 /// The square, town "02".
@@ -52,10 +57,15 @@ public:
 
 private:
     std::string EnterLog() const override { return "EnterSquare!"; }
-    void OnWorldReady() override { GetAllTentInfo(); }
+    void OnWorldReady() override {
+        OpenUserGuidePanel(GUIDE_SECONDS);
+        GetAllTentInfo();
+    }
     bool NeedsMap() const override { return true; }
     /// The tents' details come as pushes, to the tents' own system.
     static void GetAllTentInfo();
+
+    static constexpr float GUIDE_SECONDS = 3;
 };
 
 /// The coffee shop, town "03".
