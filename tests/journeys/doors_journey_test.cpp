@@ -1,6 +1,5 @@
 #include <filesystem>
 
-#include "framework/core/kv_component.h"
 #include "framework/core/settings.h"
 #include "ops/hotupdate/hot_patch_manager.h"
 #include "session/launch/scene_fsm_component.h"
@@ -71,7 +70,6 @@ protected:
 };
 
 TEST_F(DoorsJourney, HomeAutumnSquareCoffeeShopAndBack) {
-    Root().KV->SetInt("IsGuide", 1);
     SceneStateTool::MsgEnterScenceReq(MY_HOME);
     Arrive(MY_HOME);
 

@@ -1,9 +1,11 @@
 #include "support/client_test.h"
 
 #include "app/client.h"
+#include "framework/core/kv_component.h"
 #include "framework/resources/resources_manager.h"
 #include "pack/packaged_folder.h"
 #include "session/launch/scene_fsm_component.h"
+#include "world/screens/user_guide_panel.h"
 
 namespace vantoro {
 namespace {
@@ -49,6 +51,7 @@ void ClientTest::Launch() {
     if (!engine) engine.emplace(options);
     StartClient();
     Frames(3);  // the first scene, the root's start-up, the tables
+    if (!showsGuide) Root().KV->SetInt(UserGuidePanel::IS_GUIDE, 1);
 }
 
 void ClientTest::Quit() {

@@ -44,6 +44,9 @@ protected:
     std::string Dialog() const;
     /// Waits for the topmost dialog to take taps, taps the button, and waits for the dialog to go.
     void Answer(const std::string& button);
+
+    /// Unless it is set before the launch, the user has seen the first-time guide, which would cover the spaces.
+    bool showsGuide = false;
 };
 
 }  // namespace vantoro

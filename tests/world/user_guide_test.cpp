@@ -10,6 +10,7 @@ namespace {
 class UserGuideTest : public ConnectedTest {
 protected:
     UserGuideTest() : ConnectedTest(Content::Real, Mode::Headless, Start::ByTheTest) {
+        showsGuide = true;
         Launch();
         CopyBundles();
         StartResources();

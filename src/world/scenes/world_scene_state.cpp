@@ -72,7 +72,9 @@ void WorldSceneState::OpenUserGuidePanel(float seconds) {
                                           {&root, [](std::uint32_t id, const std::vector<std::any>& /*params*/) {
                                                auto& app = Vantoro::Init();
                                                app.TimerMgr->DestroyTimer(id);
-                                               app.UIRoot->Show<UserGuidePanel>();
+                                               // The home's and the square's may both be due.
+                                               if (!app.UIRoot->GetTargetPanelIsOpen<UserGuidePanel>())
+                                                   app.UIRoot->Show<UserGuidePanel>();
                                            }});
     timers.StartTimer(timer);
 }
