@@ -23,6 +23,7 @@
 #include "world/components/tent_com.h"
 #include "world/components/trigger_com.h"
 #include "world/screens/change_effect_panel.h"
+#include "world/screens/chat_panel.h"
 #include "world/screens/choice_square_panel.h"
 #include "world/screens/edit_tent_panel.h"
 #include "world/screens/end_hire_tent_panel.h"
@@ -33,6 +34,8 @@
 #include "world/screens/loading_panel.h"
 #include "world/screens/map_panel.h"
 #include "world/screens/map_points.h"
+#include "world/screens/member_portrait_info.h"
+#include "world/screens/msg_info.h"
 #include "world/screens/online_place_item.h"
 #include "world/screens/player_chat_system.h"
 #include "world/screens/sence_online_card.h"
@@ -45,6 +48,7 @@ namespace vantoro {
 void RegisterWorldBehaviours() {
     RegisterBehaviours<GameJoystick, ObjectInteractionInfo, PlayerColliderGoToSpace, Rotate, TentInfoUI, MapPlayerPoint,
                        MapPanelTentPoint, CloudCreator, ObjectRotation>();
+    RegisterBehaviours<ChatPanel, MemberPortraitInfo, MsgInfo>();
     ComponentFactory::Register<PlayerComponent, CharacterComponent, CelebrityCom, PlayerBannedPostCom, CharacterInfoCom,
                                CharacterModelCom, CharacterMoveCom, CharacterAniCom, PlaceCom, PlayerRoomCom,
                                ChairPosCom, AppearHeartCom, InteractionInfoCom, PropModelCom, TeenagerCom, TentCom,

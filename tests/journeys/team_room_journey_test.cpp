@@ -76,6 +76,22 @@ TEST_F(TeamRoomJourney, ARoomFormsAndItsChannelIsJoinedWithoutAnAudioDevice) {
     EXPECT_FALSE(Root().Voice->Engine()->IsCapturing()) << "there is no microphone to open";
     Advance(1);
     Screenshot("team_room_home");
+
+    msg::MsgTalkInRoomReq line;
+    line.set_roomid(room.teamRoomID);
+    line.set_content("晚上好，要不要一起去咖啡馆？");
+    line.set_msgid("ben-1");
+    Ask<msg::MsgTalkInRoomResp>(line);
+    ASSERT_TRUE(WaitFor([&] { return room.TeamRoomMsgQueue.size() == 1 || (Advance(0.05f), false); }));
+    Advance(0.2f);
+    Screenshot("team_room_unread");
+    user.Tap("chatButton");
+    user.Tap("inputField");
+    user.Type("好呀");
+    user.Tap("sendButton");
+    ASSERT_TRUE(WaitFor([&] { return room.TeamRoomMsgQueue.size() == 2 || (Advance(0.05f), false); }));
+    Advance(0.5f);
+    Screenshot("team_room_chat");
     for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("unknown behaviour"));
 }
 

@@ -4,6 +4,7 @@
 #include "framework/core/events/event_component.h"
 #include "framework/core/events/social_events.h"
 #include "framework/core/events/world_events.h"
+#include "framework/core/kv_component.h"
 #include "framework/core/settings.h"
 #include "sandbox/sandbox_test.h"
 #include "session/launch/scene_fsm_component.h"
@@ -13,6 +14,8 @@
 #include "support/travel.h"
 #include "world/components/game_joystick.h"
 #include "world/components/player_room_com.h"
+#include "world/screens/chat_panel.h"
+#include "world/screens/member_portrait_info.h"
 #include "world/space_fixture.h"
 
 namespace vantoro {
@@ -41,6 +44,10 @@ protected:
         Root().InitSDK();
         Root().Net->Listen<msg::MsgConnectResp>(
             &scope, [](const msg::MsgConnectResp& reply) { AccountManager::Instance().AccountInfo = reply.player(); });
+        msg::basePlayer ann;
+        ann.set_uid(ANN);
+        ann.set_nickname("小安");
+        server.IssuePassport(ann);  // known from now on, with her name
         const auto welcomed = ShakeHands(server, ANN, scope);
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
         SceneStateTool::MsgEnterScenceReq(HOME);
@@ -219,6 +226,114 @@ TEST_F(TeamRoomTest, ARefusedTokenIsAskedForAgainAfterAPauseAndToldOnce) {
     ASSERT_TRUE(WaitFor([&] { return AnnsRoom().teamVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined; }));
     EXPECT_TRUE(Root().Voice->IsInTeamVoiceRoom());
     EXPECT_TRUE(WaitFor([&] { return server.VoiceMembers(roomId).size() == 1; }));
+}
+
+TEST_F(TeamRoomTest, TheOverlayShowsTheMembersAndEachLineOnceWhenTheChatBarOpens) {
+    FormRoom();
+    Frames();
+    EXPECT_TRUE(user.Sees("memberBar"));
+    const auto portraits = user.Find("memberPortraitPool").Children();
+    ASSERT_EQ(portraits.size(), 2u);
+    EXPECT_EQ(portraits.back().Find<ui::Text>("memberName").GetText(), "小安") << "the own portrait stays last";
+
+    // A line while the bar is closed only marks the chat button; words are shown as written.
+    const std::string line = "<b>嗨</b> 😀";
+    msg::MsgTalkInRoomReq request;
+    request.set_roomid(roomId);
+    request.set_content(line);
+    request.set_msgid("ben-1");
+    Ask<msg::MsgTalkInRoomResp>(request);
+    ASSERT_TRUE(WaitFor([&] { return AnnsRoom().TeamRoomMsgQueue.size() == 1 || (Frames(), false); }));
+    Frames();
+    EXPECT_TRUE(user.Sees("msgPrompt"));
+    EXPECT_FALSE(user.Sees(line));
+
+    user.Tap("chatButton");
+    EXPECT_TRUE(user.Sees(line));
+    EXPECT_FALSE(user.Sees("msgPrompt"));
+    user.Tap("closeChatMsgBut");
+    EXPECT_FALSE(user.Sees(line));
+    user.Tap("chatButton");
+    EXPECT_EQ(std::ranges::count(user.Texts(), line), 1) << "reopening shows each line once";
+
+    // Tapping a portrait closes the bar.
+    user.Find("memberPortraitPool").Size();  // lays the row out
+    user.TapAt(portraits.front().Find("profileBut").ScreenPosition());
+    EXPECT_FALSE(user.Sees("chatMsgBar"));
+}
+
+TEST_F(TeamRoomTest, ALineTypedIntoTheChatBarGoesToTheRoomAndShowsOnce) {
+    FormRoom();
+    Frames();
+    user.Tap("chatButton");
+    EXPECT_FALSE(user.Sees("sendButton"));
+    user.Tap("inputField");
+    user.Type("你好");
+    ASSERT_TRUE(user.Sees("sendButton"));
+    user.Tap("sendButton");
+
+    const auto heard = NextForBen<msg::MsgTalkInRoomPush>();
+    EXPECT_EQ(heard.content(), "你好");
+    ASSERT_TRUE(WaitFor([&] { return AnnsRoom().TeamRoomMsgQueue.size() == 1 || (Frames(), false); }));
+    EXPECT_THAT(AnnsRoom().TeamRoomMsgQueue.front().MsgID, MatchesRegex("ann[0-9]{13}"));
+    Frames();
+    EXPECT_EQ(std::ranges::count(user.Texts(), "你好"), 1);
+    EXPECT_FALSE(user.Sees("sendButton")) << "the input is emptied";
+}
+
+TEST_F(TeamRoomTest, TheMicrophoneFollowsTheStoredWishAndItsButton) {
+    Root().KV->SetInt(ChatPanel::MIC_OPEN_KEY, 0);
+    FormRoom();
+    ASSERT_TRUE(WaitFor(
+        [&] { return AnnsRoom().teamVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined || (Frames(), false); }));
+    Frames();
+    const auto icon = [&] { return user.Find("voiceButton").Get<std::string>("icon"); };
+    EXPECT_EQ(icon(), "mic_off");
+    EXPECT_FALSE(Root().Voice->GetLocalAudioStreamIsPush());
+
+    user.Tap("voiceButton");
+    EXPECT_EQ(icon(), "mic");
+    EXPECT_TRUE(Root().Voice->GetLocalAudioStreamIsPush());
+    EXPECT_EQ(Root().KV->GetInt(ChatPanel::MIC_OPEN_KEY, 1), 1);
+    user.Tap("voiceButton");
+    EXPECT_EQ(icon(), "mic_off");
+    EXPECT_FALSE(Root().Voice->GetLocalAudioStreamIsPush());
+}
+
+TEST_F(TeamRoomTest, TheMemberBarMakesRoomForMoreMembers) {
+    FormRoom();
+    Frames();
+    struct Row {
+        std::size_t members;
+        float background, chatX, voiceX, side, rowX, spacing;
+        bool shrunk;
+    };
+    // Past six the bar keeps its width and the buttons their places.
+    const Row rows[] = {{5, 1084, -105, -209, 72, 101, 60, true},
+                        {6, 1084, -85, -169, 72, 89, 47.7f, true},
+                        {7, 1084, -85, -169, 84, 246, 78, true},
+                        {2, 861, -234, -360, 84, 246, 78, false}};
+    // The overlay is handed a room of that many, as the chat system hands it the own avatar's on each step.
+    auto& overlay = *user.Find("memberBar").Parent().GetComponent<ChatPanel>();
+    PlayerRoomCom room;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.members);
+        room.TeamRoomMemberPool.clear();
+        for (std::size_t index = 1; index < row.members; ++index) {
+            room.TeamRoomMemberPool.push_back({"guest" + std::to_string(index), "客人"});
+        }
+        room.TeamRoomMemberPool.push_back({ANN, "小安"});
+        overlay.OnUpdateMemberList(room);
+        EXPECT_FLOAT_EQ(user.Find("memberBarBg").SizeDelta().x, row.background);
+        EXPECT_FLOAT_EQ(user.Find("chatButton").AnchoredPosition().x, row.chatX);
+        EXPECT_FLOAT_EQ(user.Find("voiceButton").AnchoredPosition().x, row.voiceX);
+        EXPECT_FLOAT_EQ(user.Find("voiceButton").SizeDelta().x, row.side);
+        EXPECT_FLOAT_EQ(user.Find("memberPortraitPool").AnchoredPosition().x, row.rowX);
+        EXPECT_FLOAT_EQ(user.Find("memberPortraitPool").Get<float>("spacing"), row.spacing);
+        const auto portraits = user.Find("memberPortraitPool").Children();
+        ASSERT_EQ(portraits.size(), row.members);
+        EXPECT_NEAR(portraits.back().Scale(), row.shrunk ? MemberPortraitInfo::scaleFactor : 1, 1e-4);
+    }
 }
 
 }  // namespace
