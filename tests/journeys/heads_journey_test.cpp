@@ -39,12 +39,6 @@ protected:
         return names;
     }
 
-    /// From where the game's camera follows it: 13 up and 12 back.
-    static void LookAtOwnAvatar() {
-        const Vec3 avatar = Root().EcsWorld->GetPlayerEntity()->GetSceneObject().Position();
-        Camera::Main()->Object().SetPosition(avatar + Vec3(0, 13, -12));
-    }
-
     static Vec2 OwnAvatar() {
         const Vec3 body = Root().EcsWorld->GetPlayerEntity()->GetSceneObject().Position() + 0.9f * UP;
         const Vec3 point = Camera::Main()->WorldToScreen(body);
@@ -60,7 +54,6 @@ TEST_F(HeadsJourney, NamesOverTheSquareAndTheOwnButtonsTakeTheUserHome) {
     Arrive("201-01-walker");
     Root().Event->FireNow(GoToSpaceCommand{.colmarID = "101", .townId = "02", .spaceId = "02"});
     Arrive("101-02-02");
-    LookAtOwnAvatar();
     server.WalkResidents(3);
     Advance(0.5f);
     Screenshot("heads_square_names");

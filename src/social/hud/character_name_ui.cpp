@@ -64,6 +64,8 @@ void CharacterNameUI::FootBallFieldEntityName(const std::string& uid, const std:
 }
 
 void CharacterNameUI::SetTextColor(const std::string& color) {
+    if (color == _colorText) return;
+    _colorText = color;
     const auto parsed = text::ToColor(color);
     if (!parsed) return;
     c = *parsed;
@@ -73,7 +75,9 @@ void CharacterNameUI::SetTextColor(const std::string& color) {
 }
 
 void CharacterNameUI::WriteName(const std::string& name) {
-    if (nameText.GetText() != name) nameText.SetText(name);
+    if (name == _shownName) return;
+    nameText.SetText(name);
+    _shownName = name;
 }
 
 void CharacterNameUI::UpdateNameUIPos(Vec3 targetPos) {
@@ -81,7 +85,10 @@ void CharacterNameUI::UpdateNameUIPos(Vec3 targetPos) {
     if (!camera) return;
     const Vec3 point = targetPos + UP * (UPLIFT_DIS - Offset.y) + RIGHT * Offset.x;
     const Vec3 screen = camera->WorldToScreen(point);
-    nameText.SetScreenPosition({screen.x, screen.y});
+    const Vec2 place(screen.x, screen.y);
+    if (place == _shownPlace) return;
+    nameText.SetScreenPosition(place);
+    _shownPlace = place;
 }
 
 Ref<SceneObject> CharacterNameUI::MakeIcon() {

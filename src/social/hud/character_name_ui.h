@@ -41,7 +41,7 @@ public:
     void ChangeCelebrity(bool isStar);
 
     const std::string& UID() const { return _writtenUid; }
-    std::string Text() const { return nameText.GetText(); }
+    const std::string& Text() const { return _shownName; }
 
     /// The avatar's seat offset, in world units: x to the right, y down.
     Vec2 Offset{0};
@@ -61,7 +61,11 @@ private:
     std::string _uid;
     UnSubscribe unInteraciontOffsetEvent;
     Color c;
+    // What is shown, so that an unchanged frame writes nothing to the UI.
+    std::string _colorText;
     std::optional<Color> _shownColor;
+    std::string _shownName;
+    std::optional<Vec2> _shownPlace;
     Ref<SceneObject> _bannedPostIconObj;
     Ref<SceneObject> _celebrityObj;
 };
