@@ -111,8 +111,10 @@ TEST_F(BoardJourney, TheHudOfEachSpaceOpensItsBoardWhereAUserPagesPostsLikesAndD
         Frames();
         if (const ui::Item row = RowOf(watched)) EXPECT_NEAR(row.ScreenPosition().y, place, 1) << "page " << page;
     }
+    // Each entry into the top zone asks for one page, so a user who is still in it scrolls out and back.
     for (int turn = 0; turn < 20 && !user.Sees("- 到顶了 -"); ++turn) {
-        user.Drag(middle, {0, -900});
+        for (int away = 0; away < 10 && List().NormalizedPosition() <= 0.3f; ++away) user.Drag(middle, {0, 900});
+        for (int back = 0; back < 10 && List().NormalizedPosition() > 0; ++back) user.Drag(middle, {0, -900});
         Advance(0.5f);
     }
     EXPECT_TRUE(user.Sees("- 到顶了 -"));
