@@ -8,7 +8,6 @@
 #include "session/launch/scene_state_tool.h"
 #include "support/client_test.h"
 #include "support/travel.h"
-#include "world/components/player_collider_go_to_space.h"
 #include "world/components/tent_com.h"
 #include "world/systems/tent_behavior.h"
 
@@ -88,10 +87,9 @@ TEST_F(TentJourney, RentNameEnterAndGiveUpATent) {
     Advance(0.2f);
     StandAt(TENT_AT - Vec3(0, 0, 3.5f));
 
-    auto* door = tent.GetSceneObject().FindDescendant("TentDoor")->GetComponent<PlayerColliderGoToSpace>();
-    Root().UIRoot->Show<class HireTentPanel>(
-        {{"TentEntity", Ref<IEntity>(&tent)}, {"SpaceInfo", Ref<PlayerColliderGoToSpace>(door)}});
-    Advance(0.3f);
+    // The door of the free tent offers it for rent.
+    StandAt(tent.GetSceneObject().FindDescendant("TentDoor")->Position());
+    ASSERT_TRUE(Root().UIRoot->GetTargetPanelIsOpen<class HireTentPanel>());
     Screenshot("tent_offer");
     user.Tap("confirmBut");
     user.Tap("inputField");
@@ -116,9 +114,9 @@ TEST_F(TentJourney, RentNameEnterAndGiveUpATent) {
     EXPECT_EQ(GuestHeard().value_or(msg::MsgTentDetailsPush()).spacenumnow(), 1) << "the guest sees one inside";
     auto* flap = SceneObject::FindInScene("FlapMat");
     ASSERT_TRUE(flap);
-    Root().UIRoot->Show<class EndTentHintPanel>(
-        {{"GoToSpaceInfo", Ref<PlayerColliderGoToSpace>(flap->GetComponent<PlayerColliderGoToSpace>())}});
-    Advance(0.3f);
+    // The way out.
+    StandAt(flap->Position());
+    ASSERT_TRUE(Root().UIRoot->GetTargetPanelIsOpen<class EndTentHintPanel>());
     EXPECT_TRUE(user.Sees("此次使用还剩 60 min"));
     Screenshot("tent_inside");
 

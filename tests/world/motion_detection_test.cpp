@@ -12,6 +12,9 @@
 namespace vantoro {
 
 class ChoiceSquarePanel;
+class EndTentHintPanel;
+class EnterTentHintPanel;
+class HireTentPanel;
 
 namespace {
 
@@ -68,7 +71,11 @@ protected:
         return record == records.end() ? TriggerCom::TriggerObjInfo{} : record->second;
     }
 
-    static bool IsChoiceOpen() { return Root().UIRoot->GetTargetPanelIsOpen<ChoiceSquarePanel>(); }
+    template <class Panel>
+    static bool IsOpen() {
+        return Root().UIRoot->GetTargetPanelIsOpen<Panel>();
+    }
+    static bool IsChoiceOpen() { return IsOpen<ChoiceSquarePanel>(); }
 
     SceneObject* me = nullptr;
     Scope listening;
@@ -162,8 +169,6 @@ TEST_F(MotionDetectionTest, ATentDoorFindsItsTentAboveIt) {
     model.propType = PropType::Tent;
     model.style = 1;
     Advance(0.1f);
-    // The name plate comes with the tents' own screens.
-    EXPECT_THAT(log.TakeErrors(), Each(HasSubstr("unknown behaviour TentInfoUI")));
     auto* doorObject = tent.GetSceneObject().FindDescendant("TentDoor");
     ASSERT_NE(doorObject, nullptr);
     auto& door = *doorObject->GetComponent<PlayerColliderGoToSpace>();
@@ -174,6 +179,28 @@ TEST_F(MotionDetectionTest, ATentDoorFindsItsTentAboveIt) {
     EXPECT_EQ(std::tie(info->TentName, info->tentOnwerUid, info->deadTime, info->tentUid),
               std::make_tuple("小帐篷", "bo", 1700000000, "101-04-1011"));
     EXPECT_EQ(Dialog(), "");
+    EXPECT_TRUE(IsOpen<EnterTentHintPanel>());
+    EXPECT_FALSE(IsOpen<HireTentPanel>());
+    StandAt(AWAY);
+    EXPECT_FALSE(IsOpen<EnterTentHintPanel>());
+
+    // Once free, the same door offers it for rent.
+    rental.tentOnwerName.clear();
+    StandAt(doorObject->Position());
+    EXPECT_TRUE(IsOpen<HireTentPanel>());
+    EXPECT_FALSE(IsOpen<EnterTentHintPanel>());
+    StandAt(AWAY);
+    EXPECT_FALSE(IsOpen<HireTentPanel>());
+}
+
+TEST_F(MotionDetectionTest, InsideATentEveryDoorOffersTheWayOut) {
+    InSpace("101", "04", "101-04-1011");
+    Portal(DOOR, "02", "02", "广场");
+    StandAt(DOOR);
+    EXPECT_TRUE(IsOpen<EndTentHintPanel>());
+    EXPECT_EQ(Dialog(), "");
+    StandAt(AWAY);
+    EXPECT_FALSE(IsOpen<EndTentHintPanel>());
 }
 
 TEST_F(MotionDetectionTest, FootprintAreasAreFollowedForEveryAvatarAndStopZonesOnlyWithinThem) {

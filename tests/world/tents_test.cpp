@@ -1,5 +1,6 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "framework/core/ecs/ecs_world.h"
 #include "framework/core/events/framework_events.h"
 #include "framework/core/log/vanto_log.h"
@@ -9,11 +10,16 @@
 #include "world/screens/tent_info_ui.h"
 #include "world/space_fixture.h"
 #include "world/square_fixture.h"
+#include "world/systems/player_motion_detection_controller.h"
 #include "world/systems/tent_behavior.h"
 #include "world/systems/tent_info_controller.h"
 
 namespace vantoro {
 namespace {
+
+/// Where the own avatar stands in the square, clear of the doors.
+const Vec3 AWAY{24, 0, 20};
+const Vec3 EXIT{20, 0, 16};
 
 class TentsTest : public InTheSquareTest {
 protected:
@@ -23,16 +29,38 @@ protected:
     }
     static bool PlateShown() { return Plate().Object().IsActiveInHierarchy(); }
 
-    void OpenHirePanel() {
-        auto* door = Tent().GetSceneObject().FindDescendant("TentDoor")->GetComponent<PlayerColliderGoToSpace>();
-        Root().UIRoot->Show<class HireTentPanel>(
-            {{"TentEntity", Ref<IEntity>(&Tent())}, {"SpaceInfo", Ref<PlayerColliderGoToSpace>(door)}});
-        Frames();
+    static SceneObject& Me() { return Root().EcsWorld->GetPlayerEntity()->GetSceneObject(); }
+
+    /// The own avatar steps off whatever it stands on, and then onto the spot, for a few fixed steps each.
+    void StepOnto(Vec3 spot) {
+        Me().SetPosition(AWAY);
+        Advance(0.1f);
+        Me().SetPosition(spot);
+        Advance(0.1f);
     }
 
+    /// At the door of the free tent, which offers it for rent.
+    void OpenHirePanel() { StepOnto(Tent().GetSceneObject().FindDescendant("TentDoor")->Position()); }
+
+    /// At the door of the tent, rented by someone.
     void ShowEnterPrompt() {
-        Root().UIRoot->Show<class EnterTentHintPanel>({{"HireInfo", HireTentEvent{.hireTentNetID = TENT}}});
-        Frames();
+        if (Record().tentOnwerName.empty()) Record().tentOnwerName = "阿朵";
+        OpenHirePanel();
+    }
+
+    /// A way out of the tent that the user is in, where the own avatar is to stand.
+    static PlayerColliderGoToSpace& Exit() {
+        auto& exit = SceneObject::Create("Exit");
+        exit.SetLayer(PlayerMotionDetectionController::PORTAL_LAYER);
+        exit.SetPosition(EXIT);
+        auto& box = exit.AddComponent<BoxCollider>(Vec3(1.6f, 2, 1.2f));
+        box.SetCenter({0, 1, 0});
+        box.SetTrigger(true);
+        auto& portal = exit.AddComponent<PlayerColliderGoToSpace>();
+        portal.targetTownId = "02";
+        portal.targetSpaceId = "02";
+        portal.targetScenceName = "广场";
+        return portal;
     }
 
     void MakePrivileged() {
@@ -131,6 +159,7 @@ TEST_F(TentsTest, TheNameStepStandsAboveTheKeyboard) {
 }
 
 TEST_F(TentsTest, AGrantedRentalIsTheUsersForAnHourAndOpensTheDoor) {
+    OpenHirePanel();
     Root().Event->FireNow(HireTentEvent{.hireTentNetID = TENT, .Tname = "小屋"});
     Reply(NextRequest<msg::MsgApplyTentReq>(), msg::MsgApplyTentResp{});
     Frames();
@@ -197,6 +226,9 @@ TEST_F(TentsTest, TheDoorLeadsIntoTheTentsSpace) {
 }
 
 TEST_F(TentsTest, ATentIdThatIsNoSpaceIdIsNotEntered) {
+    // At the door, which opens nothing again while the avatar stays there.
+    ShowEnterPrompt();
+    Root().UIRoot->Hide<class EnterTentHintPanel>();
     Root().UIRoot->Show<class EnterTentHintPanel>({{"HireInfo", HireTentEvent{.hireTentNetID = "5"}}});
     Frames();
     user.Tap("confirmBut");
@@ -241,13 +273,9 @@ TEST_F(TentsTest, TheWayOutLeavesOnceAndKnowsOnlyTheTentItIsIn) {
     GameSpaceInfo::Instance().tentInfo =
         TentInfo{.TentName = "别处", .tentOnwerUid = UID, .deadTime = NOW + 600, .tentUid = "101-04-7"};
     StandInsideTent(TENT);
-    auto& exit = SceneObject::Create("Exit");
-    auto& portal = exit.AddComponent<PlayerColliderGoToSpace>();
-    portal.targetTownId = "02";
-    portal.targetSpaceId = "02";
-    portal.targetScenceName = "广场";
-    Root().UIRoot->Show<class EndTentHintPanel>({{"GoToSpaceInfo", Ref<PlayerColliderGoToSpace>(&portal)}});
-    Frames();
+    Exit();
+    StepOnto(EXIT);
+    ASSERT_TRUE(Root().UIRoot->GetTargetPanelIsOpen<class EndTentHintPanel>());
     EXPECT_FALSE(user.Sees("hintText")) << "the last tent record is another tent's";
     EXPECT_FALSE(user.Sees("settingBut"));
 
@@ -259,8 +287,7 @@ TEST_F(TentsTest, TheWayOutLeavesOnceAndKnowsOnlyTheTentItIsIn) {
     Root().UIRoot->Hide<class EndTentHintPanel>();
 
     MakePrivileged();
-    Root().UIRoot->Show<class EndTentHintPanel>({{"GoToSpaceInfo", Ref<PlayerColliderGoToSpace>(&portal)}});
-    Frames();
+    StepOnto(EXIT);
     user.Tap("settingBut");
     Advance(0.5f);
     ASSERT_TRUE(user.Sees("EditTentPanel"));
@@ -272,8 +299,8 @@ TEST_F(TentsTest, TheWayOutOfTheRentersOwnTentTellsItsMinutes) {
     GameSpaceInfo::Instance().tentInfo =
         TentInfo{.TentName = "小屋", .tentOnwerUid = UID, .deadTime = NOW + 600, .tentUid = TENT};
     StandInsideTent(TENT);
-    Root().UIRoot->Show<class EndTentHintPanel>();
-    Frames();
+    Exit();
+    StepOnto(EXIT);
     EXPECT_EQ(PromptText(), "此次使用还剩 10 min");
     EXPECT_TRUE(user.Sees("settingBut"));
 }

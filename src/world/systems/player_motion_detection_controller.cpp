@@ -20,6 +20,9 @@
 namespace vantoro {
 
 class ChoiceSquarePanel;
+class EndTentHintPanel;
+class EnterTentHintPanel;
+class HireTentPanel;
 
 namespace {
 
@@ -108,7 +111,11 @@ void PlayerMotionDetectionController::LeavePortal() {
     isGotoTrigger = false;
     auto& root = Vantoro::Init();
     if (!confirmPanelID.empty()) root.UIToast->CloseConfirmPanel(std::exchange(confirmPanelID, {}));
-    root.UIRoot->Hide<ChoiceSquarePanel>();
+    auto& ui = *root.UIRoot;
+    ui.Hide<HireTentPanel>();
+    ui.Hide<EnterTentHintPanel>();
+    ui.Hide<EndTentHintPanel>();
+    ui.Hide<ChoiceSquarePanel>();
 }
 
 bool PlayerMotionDetectionController::EnterPortal(PlayerColliderGoToSpace& portal) {
@@ -119,7 +126,11 @@ bool PlayerMotionDetectionController::EnterPortal(PlayerColliderGoToSpace& porta
         return true;
     }
     if (portal.targetTownId == GameSpaceInfo::TENT_TOWN) return EnterTentDoor(portal);
-    if (!space.IsTentSence()) AskToGo(portal);
+    if (space.IsTentSence()) {
+        Vantoro::Init().UIRoot->Show<EndTentHintPanel>({{"GoToSpaceInfo", Ref<PlayerColliderGoToSpace>(&portal)}});
+    } else {
+        AskToGo(portal);
+    }
     return true;
 }
 
@@ -130,13 +141,20 @@ bool PlayerMotionDetectionController::EnterTentDoor(PlayerColliderGoToSpace& por
         return false;
     }
     portal.targetSpaceId = tent->NetID();
+    auto& ui = *Vantoro::Init().UIRoot;
     const auto* record = tent->GetComponent<TentCom>();
-    if (record && !record->tentOnwerName.empty()) {
-        GameSpaceInfo::Instance().tentInfo = TentInfo{.TentName = record->tentName,
-                                                      .tentOnwerUid = record->tentOnwerUid,
-                                                      .deadTime = record->deadTime,
-                                                      .tentUid = tent->NetID()};
+    if (!record || record->tentOnwerName.empty()) {
+        ui.Show<HireTentPanel>(
+            {{"TentEntity", Ref<IEntity>(tent)}, {"SpaceInfo", Ref<PlayerColliderGoToSpace>(&portal)}});
+        return true;
     }
+    GameSpaceInfo::Instance().tentInfo = TentInfo{.TentName = record->tentName,
+                                                  .tentOnwerUid = record->tentOnwerUid,
+                                                  .deadTime = record->deadTime,
+                                                  .tentUid = tent->NetID()};
+    HireTentEvent hire;
+    hire.hireTentNetID = tent->NetID();
+    ui.Show<EnterTentHintPanel>({{"HireInfo", hire}});
     return true;
 }
 
