@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "support/near.h"
 #include "world/components/chair_pos_com.h"
+#include "world/components/foot_print_com.h"
 #include "world/components/object_interaction_info.h"
 #include "world/components/player_collider_go_to_space.h"
 #include "world/components/prop_model_com.h"
@@ -228,6 +229,50 @@ TEST_F(MotionDetectionTest, FootprintAreasAreFollowedForEveryAvatarAndStopZonesO
         EXPECT_FALSE(Record(*avatar, Detection::FOOTPRINT_LAYER).IsTrigger);
         EXPECT_TRUE(Record(*avatar, Detection::STOP_LAYER).IsTrigger) << "left as it was until the next area";
     }
+}
+
+TEST_F(MotionDetectionTest, PrintsStartInAnAreaHaltInItsStopZonesAndGoAWhileAfterLeavingIt) {
+    AppearInSpace({Player("ann", 1500, 4500)});
+    const Vec3 beach{30, 0, 30};
+    const Vec3 boardwalk = beach + Vec3(3, 0, 0);
+    Volume(Detection::FOOTPRINT_LAYER, beach, {10, 1, 10});
+    Volume(Detection::STOP_LAYER, boardwalk, {2, 1, 2});
+
+    for (IEntity* avatar : {Root().EcsWorld->GetPlayerEntity(), Root().EcsWorld->GetEntityByNetID("ann")}) {
+        SCOPED_TRACE(avatar->NetID());
+        const auto prints = [avatar] { return avatar->GetComponent<FootPrintCom>(); };
+        StandAt(AWAY, avatar);
+        EXPECT_FALSE(prints());
+        StandAt(beach, avatar);
+        ASSERT_TRUE(prints());
+        EXPECT_TRUE(prints()->IsEmitPoint);
+        ASSERT_TRUE(prints()->FootPrintEffect) << "the emitter, under the avatar";
+        EXPECT_EQ(prints()->FootPrintEffect->Object().Parent(), &avatar->GetSceneObject());
+        const Ref<ParticleSystem> effect = prints()->FootPrintEffect;
+
+        StandAt(boardwalk, avatar);
+        EXPECT_FALSE(prints()->IsEmitPoint);
+        Advance(3);
+        ASSERT_TRUE(prints()) << "kept for as long as the avatar stands in the stop zone";
+        StandAt(beach, avatar);
+        EXPECT_TRUE(prints()->IsEmitPoint) << "back on the sand";
+
+        StandAt(AWAY, avatar);
+        EXPECT_FALSE(prints()->IsEmitPoint);
+        Advance(1.5f);
+        StandAt(beach, avatar);
+        ASSERT_TRUE(prints()) << "back within the while";
+        EXPECT_TRUE(prints()->IsEmitPoint);
+        EXPECT_EQ(prints()->FootPrintEffect.Get(), effect.Get()) << "with the same emitter";
+
+        StandAt(AWAY, avatar);
+        Advance(1.5f);
+        EXPECT_TRUE(prints());
+        Advance(0.6f);
+        EXPECT_FALSE(prints()) << "gone two seconds after leaving";
+        EXPECT_FALSE(effect) << "and its emitter with it";
+    }
+    EXPECT_TRUE(log.TakeErrors().empty());
 }
 
 TEST_F(MotionDetectionTest, ASeatsVolumeFollowsTheAvatarUntilItSits) {

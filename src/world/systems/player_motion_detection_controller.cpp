@@ -12,6 +12,7 @@
 #include "session/launch/game_space_info.h"
 #include "world/components/avatar_markers.h"
 #include "world/components/chair_pos_com.h"
+#include "world/components/foot_print_com.h"
 #include "world/components/player_collider_go_to_space.h"
 #include "world/components/player_room_com.h"
 #include "world/components/tent_com.h"
@@ -50,16 +51,12 @@ bool PlayerMotionDetectionController::IsCareEntity(const IEntity& entity) const 
 
 void PlayerMotionDetectionController::StepUpdate(const EntitySet& entities) {
     for (IEntity& entity : entities) {
-        // The stop zones are looked at only while in a footprint area.
-        const auto footprintStay = [](IEntity& avatar, SceneObject&) {
-            LayerTest(avatar, STOP_LAYER, nullptr, nullptr, nullptr);
-        };
         if (!entity.HasComponent<PlayerComponent>()) {
-            LayerTest(entity, FOOTPRINT_LAYER, nullptr, nullptr, footprintStay);
+            FootprintTest(entity);
             continue;
         }
         PortalTest(entity);
-        LayerTest(entity, FOOTPRINT_LAYER, nullptr, nullptr, footprintStay);
+        FootprintTest(entity);
         if (entity.HasComponent<ChairPosCom>()) {
             ExitOnlyTest(entity, INTERACTION_LAYER, nullptr);
         } else {
@@ -93,6 +90,35 @@ void PlayerMotionDetectionController::ExitOnlyTest(IEntity& entity, int layer, c
     if (!triggers || !triggers->IsTriggers(layer)) return;
     if (exit) exit(entity);
     triggers->ChangTrigger(layer, false, nullptr);
+}
+
+void PlayerMotionDetectionController::FootprintTest(IEntity& entity) {
+    const auto enter = [](IEntity& avatar, SceneObject&) { FootprintEnter(avatar); };
+    const auto exit = [](IEntity& avatar, SceneObject&) { FootprintExit(avatar); };
+    // The stop zones are looked at only while in a footprint area, and halt the prints as leaving it does.
+    const auto stay = [exit](IEntity& avatar, SceneObject&) {
+        LayerTest(avatar, STOP_LAYER, exit, FootprintEnter, exit);
+    };
+    LayerTest(entity, FOOTPRINT_LAYER, enter, FootprintExit, stay);
+}
+
+void PlayerMotionDetectionController::FootprintEnter(IEntity& avatar) {
+    auto* print = avatar.GetComponent<FootPrintCom>();
+    if (!print) return avatar.AddComponent<FootPrintCom>().StartPrint(avatar.GetSceneObject());
+    if (print->ExitCoroutine) print->ExitCoroutine->Stop();
+    print->ExitCoroutine.reset();
+    print->IsEmitPoint = true;
+}
+
+void PlayerMotionDetectionController::FootprintExit(IEntity& avatar) {
+    auto* print = avatar.GetComponent<FootPrintCom>();
+    if (!print) return;
+    print->IsEmitPoint = false;
+    if (print->ExitCoroutine) print->ExitCoroutine->Stop();
+    const auto remove = [&avatar] {
+        if (avatar.HasComponent<FootPrintCom>()) avatar.RemoveComponent<FootPrintCom>();
+    };
+    print->ExitCoroutine = StartRoutine(&avatar, After(PRINTS_LINGER_SECONDS, {&avatar, remove}));
 }
 
 void PlayerMotionDetectionController::PortalTest(const IEntity& entity) {

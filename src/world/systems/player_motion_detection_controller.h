@@ -23,6 +23,8 @@ public:
     static constexpr float PORTAL_RADIUS = 1.1f;
     static constexpr float PORTAL_DROP = 0.5f;
     static constexpr float VOLUME_RADIUS = 0.35f;
+    /// Prints stay this long after their avatar has left the area, for it may come back.
+    static constexpr float PRINTS_LINGER_SECONDS = 2;
 
     bool IsCareEntity(const IEntity& entity) const override;
     void StepUpdate(const EntitySet& entities) override;
@@ -36,6 +38,13 @@ private:
     static void LayerTest(IEntity& entity, int layer, const EnterAction& enter, const ExitAction& exit,
                           const EnterAction& stay);
     static void ExitOnlyTest(IEntity& entity, int layer, const ExitAction& exit);
+
+    /// Footprint areas, and the stop zones within them, for any avatar.
+    static void FootprintTest(IEntity& entity);
+    /// Starts printing, or resumes it and calls off a removal that is due.
+    static void FootprintEnter(IEntity& avatar);
+    /// Stops printing and removes the prints once the avatar has been out for a while.
+    static void FootprintExit(IEntity& avatar);
 
     void PortalTest(const IEntity& entity);
     void LeavePortal();
