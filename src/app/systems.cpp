@@ -3,6 +3,7 @@
 #include "world/systems/character_basics_state_controller.h"
 #include "world/systems/character_move_behavior.h"
 #include "world/systems/character_move_controller.h"
+#include "world/systems/football/foot_ball_field_controll.h"
 #include "world/systems/friend_sys.h"
 #include "world/systems/game_camera_behavior.h"
 #include "world/systems/interaction_controller.h"
@@ -32,10 +33,10 @@ std::vector<std::unique_ptr<ISystem>> InOrder() {
 
 std::vector<std::unique_ptr<ISystem>> SystemFactory::GetSystems() {
     return InOrder<CharacterBasicsStateController, PlayerAnimationController, PlayerMoveController,
-                   PlayerFreeMoveController, CharacterMoveController, FriendSys, PlayerRoomController,
-                   PlayerMotionDetectionController, TentInfoController, InteractionController, PlayerMoveBehavior,
-                   CharacterMoveBehavior, PeopleModelBehavior, PeopleAnimationBehavior, GameCameraBehavior,
-                   PropModelBehavior, TentBehavior, CharacterBasicsStateBehavior>();
+                   PlayerFreeMoveController, CharacterMoveController, FootBallFieldControll, FriendSys,
+                   PlayerRoomController, PlayerMotionDetectionController, TentInfoController, InteractionController,
+                   PlayerMoveBehavior, CharacterMoveBehavior, CharacterBasicsStateBehavior, PeopleModelBehavior,
+                   PeopleAnimationBehavior, GameCameraBehavior, PropModelBehavior, TentBehavior>();
 }
 
 }  // namespace vantoro

@@ -9,6 +9,7 @@
 #include "world/components/character_model_com.h"
 #include "world/components/character_move_com.h"
 #include "world/components/cloud_creator.h"
+#include "world/components/foot_ball_field_com.h"
 #include "world/components/foot_print_com.h"
 #include "world/components/friend_com.h"
 #include "world/components/game_joystick.h"
@@ -25,6 +26,7 @@
 #include "world/screens/change_effect_panel.h"
 #include "world/screens/chat_panel.h"
 #include "world/screens/choice_square_panel.h"
+#include "world/screens/confirm_foot_ball_panel.h"
 #include "world/screens/edit_tent_panel.h"
 #include "world/screens/end_hire_tent_panel.h"
 #include "world/screens/end_tent_hint_panel.h"
@@ -42,21 +44,24 @@
 #include "world/screens/setting_tent_name_panel.h"
 #include "world/screens/tent_info_ui.h"
 #include "world/screens/user_guide_panel.h"
+#include "world/systems/football/foot_ball_enter_trigger.h"
+#include "world/systems/football/foot_ball_field.h"
 
 namespace vantoro {
 
 void RegisterWorldBehaviours() {
     RegisterBehaviours<GameJoystick, ObjectInteractionInfo, PlayerColliderGoToSpace, Rotate, TentInfoUI, MapPlayerPoint,
-                       MapPanelTentPoint, CloudCreator, ObjectRotation>();
+                       MapPanelTentPoint, CloudCreator, ObjectRotation, FootBallEnterTrigger, FootBallField>();
     RegisterBehaviours<ChatPanel, MemberPortraitInfo, MsgInfo>();
     ComponentFactory::Register<PlayerComponent, CharacterComponent, CelebrityCom, PlayerBannedPostCom, CharacterInfoCom,
                                CharacterModelCom, CharacterMoveCom, CharacterAniCom, PlaceCom, PlayerRoomCom,
                                ChairPosCom, AppearHeartCom, InteractionInfoCom, PropModelCom, TeenagerCom, TentCom,
-                               FriendCom, PlayerGestureCom, FootPrintCom, TriggerCom>();
+                               FriendCom, PlayerGestureCom, FootPrintCom, TriggerCom, FootBallFieldCom,
+                               FootBallFieldPlayerCom>();
     RegisterBehaviours<LoadingPanel, GameBackgroundPanel, ChangeEffectPanel, PlayerChatSystem, HireTentPanel,
                        EnterTentHintPanel, EndTentHintPanel, EditTentPanel, SettingTentNamePanel, EndHireTentPanel,
                        MapPanel, ChoiceSquarePanel, SquareInfoElement, FriendHeadElement, FriendCountElement,
-                       UserGuidePanel, OnlinePlaceItem>();
+                       UserGuidePanel, OnlinePlaceItem, ConfirmFootBallPanel>();
     RegisterBehaviours<SenceOnlineCardBig, SenceOnlineCardSmall>();
 }
 

@@ -125,6 +125,8 @@ void ServeSpaces(GameServer& server, Presence& presence);
 void ServePositions(GameServer& server, Presence& presence);
 /// Renting tents, their details, giving them up and sending visitors out.
 void ServeTents(GameServer& server, Presence& presence);
+/// The football pitch of each square: coming near it, joining and leaving a side, and the players' moves.
+void ServePitch(GameServer& server, Presence& presence);
 /// The map's position feed and the head counts of islands and spaces.
 void ServeMap(GameServer& server, Presence& presence);
 /// The message board of each space, with its tabs, pages, likes and deletions. Boards start with posts of the

@@ -1,0 +1,252 @@
+#include "world/systems/football/foot_ball_field_controll.h"
+
+#include <fmt/format.h>
+
+#include "framework/core/conversions.h"
+#include "framework/core/ecs/ecs_world.h"
+#include "framework/core/events/event_component.h"
+#include "framework/core/events/world_events.h"
+#include "framework/core/log/vanto_log.h"
+#include "framework/core/vantoro.h"
+#include "framework/ui/ui_root.h"
+#include "framework/ui/ui_toast.h"
+#include "session/account/account_manager.h"
+#include "session/launch/scene_state_tool.h"
+#include "session/net/net.h"
+#include "world/components/avatar_markers.h"
+#include "world/components/character_info_com.h"
+#include "world/components/character_model_com.h"
+#include "world/components/foot_ball_field_com.h"
+#include "world/components/place_com.h"
+#include "world/screens/confirm_foot_ball_panel.h"
+#include "world/screens/player_chat_system.h"
+
+namespace vantoro {
+namespace {
+
+/// Kinds of roster push.
+enum class RosterChange { Joined = 1, Left = 2, Refresh = 3 };
+constexpr char BALL_NET_ID[] = "soccerball";
+
+Vantoro& Root() {
+    return Vantoro::Init();
+}
+
+const std::string& Uid() {
+    return AccountManager::Instance().Uid();
+}
+
+IEntity* Find(const std::string& uid) {
+    const auto* world = Root().EcsWorld.Get();
+    return world ? world->GetEntityByNetID(uid) : nullptr;
+}
+
+IEntity* OwnAvatar() {
+    const auto* world = Root().EcsWorld.Get();
+    return world ? world->GetPlayerEntity() : nullptr;
+}
+
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
+
+Vec3 OnPitch(int posX, int posY) {
+    return {DataMapper::MapPos2Float(posX), 0, DataMapper::MapPos2Float(posY)};
+}
+
+void SetPlace(IEntity& avatar, PlayerPlace place) {
+    if (auto* com = avatar.GetComponent<PlaceCom>()) com->CurPlayerPlace = place;
+}
+
+bool IsNil(const IEntity& avatar) {
+    const auto* com = avatar.GetComponent<PlaceCom>();
+    return com && com->CurPlayerPlace == PlayerPlace::Nil;
+}
+
+void PlaceOwnAvatar(Vec3 position) {
+    Root().Event->FireNow(
+        ConstraintPlayPosEvent{.ConstraintPos = position, .ConstraintObjects = ConstraintObject::Player});
+}
+
+void PlaceOther(const std::string& uid, Vec3 position) {
+    Root().Event->FireNow(ConstraintPlayPosEvent{
+        .ConstraintPos = position, .ConstraintObjects = ConstraintObject::Character, .UID = uid});
+}
+
+}  // namespace
+
+bool FootBallFieldControll::IsCareEntity(const IEntity& entity) const {
+    return entity.HasComponent<FootBallFieldCom>() && entity.HasComponent<PlayerComponent>() &&
+           entity.HasComponent<PlaceCom>();
+}
+
+void FootBallFieldControll::Start() {
+    auto& events = *Root().Event;
+    auto& net = *Root().Net;
+    unSubscribes.push_back(events.Subscribe<EQSoccerGroundReqEvent>(this, &FootBallFieldControll::EQSoccerGroundReq));
+    unSubscribes.push_back(events.Subscribe<EnterSGRangeReqEvent>(this, &FootBallFieldControll::EnterSGRangeReq));
+    unSubscribes.push_back(events.Subscribe<vantoro::EnterFootBallSelectTeamEvent>(
+        this, [](const vantoro::EnterFootBallSelectTeamEvent&) { EnterFootBallSelectTeamEvent(); }));
+    unListens.push_back(net.Listen<msg::MsgEnterSoccerGroundResp>(this, &FootBallFieldControll::EnterSoccerGroundResp));
+    unListens.push_back(net.Listen<msg::MsgSoccerGroundPush>(this, &FootBallFieldControll::SoccerGroundPush));
+    unListens.push_back(net.Listen<msg::MsgQuitSoccerGroundResp>(this, &FootBallFieldControll::QuitSoccerGroundResp));
+}
+
+void FootBallFieldControll::Destroy() {
+    for (const auto& release : std::exchange(unSubscribes, {})) release();
+    for (const auto& release : std::exchange(unListens, {})) release();
+}
+
+FootBallFieldCom* FootBallFieldControll::Roster() {
+    auto* avatar = OwnAvatar();
+    return avatar ? avatar->GetComponent<FootBallFieldCom>() : nullptr;
+}
+
+void FootBallFieldControll::QuitFootBallRange() {
+    if (auto* roster = Roster()) roster->ClearInfo();
+    if (Find(BALL_NET_ID)) SceneStateTool::DestroyPlayerEntities(std::string(BALL_NET_ID));
+}
+
+// ---- Range ----
+
+void FootBallFieldControll::EnterSGRangeReq(const EnterSGRangeReqEvent& notice) {
+    if (_isFootBallScope && !notice.IsEnter) {
+        QuitFootBallRange();
+    } else {
+        msg::MsgEnterSGRangeReq request;
+        request.mutable_req()->set_uid(Uid());
+        Root().Net->SendAndListen<msg::MsgEnterSGRangeResp>(request, this, [](const msg::MsgEnterSGRangeResp& reply) {
+            if (reply.codemsg().code() != 200) Root().UIToast->ToastErrorCode(reply.codemsg());
+        });
+    }
+    _isFootBallScope = notice.IsEnter;
+}
+
+void FootBallFieldControll::EnterFootBallSelectTeamEvent() {
+    auto* roster = Roster();
+    if (!roster) return;
+    Root().UIRoot->Show<ConfirmFootBallPanel>({{"teamData", roster->FootBallFieldTeam}});
+}
+
+// ---- Joining and leaving a side ----
+
+void FootBallFieldControll::EQSoccerGroundReq(const EQSoccerGroundReqEvent& request) {
+    if (request.IsEnter) {
+        msg::MsgEnterSoccerGroundReq enter;
+        enter.mutable_req()->set_uid(request.UID);
+        enter.set_red(request.IsRed);
+        isRed = request.IsRed;
+        Root().Net->Send(enter);
+        VantoLog::Debug(std::string("进入足球场  队伍:") + TrueFalse(isRed));
+    } else {
+        msg::MsgQuitSoccerGroundReq quit;
+        quit.mutable_req()->set_uid(request.UID);
+        Root().Net->Send(quit);
+        VantoLog::Debug(std::string("退出足球场  队伍:") + TrueFalse(isRed));
+    }
+}
+
+void FootBallFieldControll::EnterSoccerGroundResp(const msg::MsgEnterSoccerGroundResp& reply) {
+    auto* avatar = OwnAvatar();
+    if (reply.codemsg().code() == 200 && avatar) {
+        Root().Event->FireNow(ClearTeamRoomInfoCommand{});
+        Root().Event->FireNow(ConstraintClearPlayerPosEvent{});
+        SetPlace(*avatar, PlayerPlace::FootBall);
+        if (auto* roster = avatar->GetComponent<FootBallFieldCom>())
+            roster->AddPlayer(AccountManager::Instance().AccountInfo, isRed);
+        PlaceOwnAvatar(OnPitch(reply.posx(), reply.posy()));
+        Root().UIRoot->Hide<PlayerChatSystem>();
+        VantoLog::Debug(std::string("自己进入足球场 isRed:") + TrueFalse(isRed));
+    } else if (reply.codemsg().code() != 200) {
+        Root().UIToast->ToastErrorCode(reply.codemsg());
+    }
+    if (Root().UIRoot->GetTargetPanelIsOpen<ConfirmFootBallPanel>()) Root().UIRoot->Hide<ConfirmFootBallPanel>();
+}
+
+void FootBallFieldControll::QuitSoccerGroundResp(const msg::MsgQuitSoccerGroundResp& reply) {
+    if (reply.codemsg().code() != 200) {
+        Root().UIToast->ToastErrorCode(reply.codemsg());
+        // The exit point locked the reports before asking; left locked, the others would see the user frozen.
+        Root().Event->FireNow(FootBallMoveLockEvent{.IsLock = false});
+        return;
+    }
+    auto* avatar = OwnAvatar();
+    if (avatar) SetPlace(*avatar, PlayerPlace::Nil);
+    if (!Root().UIRoot->GetTargetPanelIsOpen<PlayerChatSystem>()) Root().UIRoot->Show<PlayerChatSystem>();
+    const Vec3 position = OnPitch(reply.posx(), reply.posy());
+    PlaceOwnAvatar(position);
+    Root().Event->FireNow(PushPlayerPosEvent{});
+    Root().Event->FireNow(FootBallMoveLockEvent{.IsLock = false});
+    VantoLog::Debug(
+        fmt::format("自己退出足球场  playerPos:({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z));
+}
+
+// ---- The roster ----
+
+void FootBallFieldControll::SoccerGroundPush(const msg::MsgSoccerGroundPush& push) {
+    auto* roster = Roster();
+    switch (static_cast<RosterChange>(push.index())) {
+        case RosterChange::Joined:
+            for (const auto& player : push.players()) {
+                const auto& uid = player.player().base().uid();
+                if (uid == Uid()) continue;
+                SetRedBlueTeam(player);
+                Element(player);
+                roster = Roster();
+                if (!roster) continue;
+                const auto entry = roster->FootBallFieldTeam->find(uid);
+                if (entry == roster->FootBallFieldTeam->end()) continue;
+                Root().Event->FireNow(
+                    FootBallChatPanelRefEvent{.FootBallFileldTeamInfo = entry->second, .IsRemove = false});
+                VantoLog::Debug(
+                    fmt::format("SoccerGroundPush 玩家：{}进入足球场", entry->second->BasePlayer.nickname()));
+            }
+            break;
+        case RosterChange::Left:
+            for (const auto& player : push.players()) {
+                const auto& profile = player.player().base();
+                if (roster) roster->RemovePlayer(profile.uid());
+                if (profile.uid() == Uid()) continue;
+                // A leaver who has no avatar here only leaves the roster.
+                auto* avatar = Find(profile.uid());
+                if (!avatar) continue;
+                SetPlace(*avatar, PlayerPlace::Nil);
+                VantoLog::Debug(fmt::format("SoccerGroundPush 玩家：{}退出足球场", profile.nickname()));
+                auto left = std::make_shared<FootBallFileldTeamInfo>(
+                    FootBallFileldTeamInfo{.IsRed = false, .BasePlayer = profile});
+                Root().Event->FireNow(FootBallChatPanelRefEvent{.FootBallFileldTeamInfo = left, .IsRemove = true});
+                PlaceOther(profile.uid(), OnPitch(player.player().posx(), player.player().posy()));
+            }
+            break;
+        case RosterChange::Refresh:
+            for (const auto& player : push.players()) Element(player);
+            break;
+        default:
+            break;
+    }
+}
+
+void FootBallFieldControll::SetRedBlueTeam(const msg::soccerPlayer& player) {
+    const auto& uid = player.player().base().uid();
+    auto* avatar = Find(uid);
+    if (!avatar || uid == Uid()) return;
+    VantoLog::Debug(fmt::format("MsgSoccerGroundPush SetRedBlueTeam 玩家：{}进入足球场  red:{} ",
+                                avatar->GetSceneObject().Name(), TrueFalse(player.isred())));
+    if (IsNil(*avatar)) SetPlace(*avatar, PlayerPlace::FootBall);
+    PlaceOther(uid, OnPitch(player.player().posx(), player.player().posy()));
+}
+
+void FootBallFieldControll::Element(const msg::soccerPlayer& player) {
+    const auto& uid = player.player().base().uid();
+    auto* own = OwnAvatar();
+    auto* avatar = uid == Uid() ? own : Find(uid);
+    auto* roster = own ? own->GetComponent<FootBallFieldCom>() : nullptr;
+    if (!avatar || !roster) return VantoLog::error("Element 获取不到指定实体!");
+    if (IsNil(*avatar)) SetPlace(*avatar, PlayerPlace::FootBall);
+    msg::basePlayer profile = player.player().base();
+    if (const auto* model = avatar->GetComponent<CharacterModelCom>()) profile.set_model(model->bodyID);
+    if (const auto* info = avatar->GetComponent<CharacterInfoCom>()) profile.set_nickname(info->name);
+    roster->AddPlayer(profile, player.isred());
+}
+
+}  // namespace vantoro

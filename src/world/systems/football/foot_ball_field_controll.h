@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/core/ecs/system.h"
+#include "framework/core/release_handle.h"
+
+namespace msg {
+class MsgEnterSoccerGroundResp;
+class MsgQuitSoccerGroundResp;
+class MsgSoccerGroundPush;
+class soccerPlayer;
+}  // namespace msg
+
+namespace vantoro {
+
+struct EnterSGRangeReqEvent;
+struct EQSoccerGroundReqEvent;
+struct FootBallFieldCom;
+
+/// The football pitch: tells the server when the user comes near it, sends the join and quit requests of a side,
+/// and keeps the roster of the pitch on the own avatar from the server's pushes. It reacts to events and messages
+/// only. Owned by the world of a space. Main thread.
+class FootBallFieldControll final : public BaseController {
+public:
+    bool IsCareEntity(const IEntity& entity) const override;
+    void Start() override;
+    void Destroy() override;
+
+    /// Empties the roster and takes the ball away.
+    static void QuitFootBallRange();
+
+private:
+    void EnterSGRangeReq(const EnterSGRangeReqEvent& notice);
+    static void EnterFootBallSelectTeamEvent();
+    void EQSoccerGroundReq(const EQSoccerGroundReqEvent& request);
+    void EnterSoccerGroundResp(const msg::MsgEnterSoccerGroundResp& reply);
+    static void QuitSoccerGroundResp(const msg::MsgQuitSoccerGroundResp& reply);
+    static void SoccerGroundPush(const msg::MsgSoccerGroundPush& push);
+
+    static void SetRedBlueTeam(const msg::soccerPlayer& player);
+    static void Element(const msg::soccerPlayer& player);
+
+    static FootBallFieldCom* Roster();
+
+    std::vector<UnSubscribe> unSubscribes;
+    std::vector<UnListen> unListens;
+    /// The side of the last join request.
+    bool isRed = false;
+    /// Between an entry notice and a leave notice.
+    bool _isFootBallScope = false;
+};
+
+}  // namespace vantoro
