@@ -17,6 +17,12 @@
 #include "social/moderation/punish_panel.h"
 #include "social/notices/notice_panel.h"
 #include "social/notices/notice_text_move.h"
+#include "social/stars/celebrity_apply_star_panel.h"
+#include "social/stars/celebrity_dynamic_item.h"
+#include "social/stars/celebrity_info_panel.h"
+#include "social/stars/celebrity_item.h"
+#include "social/stars/celebrity_panel.h"
+#include "social/stars/celebrity_reserve_item.h"
 
 namespace vantoro {
 
@@ -25,6 +31,8 @@ void RegisterSocialBehaviours() {
     RegisterBehaviours<GamePanel, NoticePanel, NoticeTextMove>();
     RegisterBehaviours<CommentBoardPanel, CommentItem, CommentTopicItem>();
     RegisterBehaviours<CommandPanel, PunishPanel>();
+    RegisterBehaviours<CelebrityPanel, CelebrityItem, CelebrityInfoPanel, CelebrityDynamicItem, CelebrityReserveItem,
+                       CelebrityApplyStarPanel>();
     RegisterBehaviours<FriendActionPanel, FriendDetailPanel, FriendInfoCard, FriendListPanel, FriendOnlineCardItem,
                        MemberInfoPanel, MineInfoCard, MinePanel, MotifyAccountPanel>();
 }

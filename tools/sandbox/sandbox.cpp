@@ -40,6 +40,7 @@ Sandbox::Sandbox(const Options& options)
     ServePositions(_game, _presence);
     ServeMap(_game, _presence);
     ServeBoard(_game, _presence);
+    ServeStars(_game, _users, _presence);
     ServeTents(_game, _presence);
     ServePitch(_game, _presence);
     _residents.Start();
@@ -55,6 +56,7 @@ Sandbox::Sandbox(const Options& options)
     ServeWebhooks(_web, settings);
     ServeStatusReports(_web, settings);
     ServeModeration(_web, _users);
+    ServeStarApplications(_web);
     ServeLoginService(_web, settings, _users, fmt::format("{}:{}", HOST, _game.Port()));
     settings.Write();
 

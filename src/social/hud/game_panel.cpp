@@ -25,6 +25,7 @@ void GamePanel::OnInit() {
 void GamePanel::AddComEvent() {
     AutoClear(noticeBut.Clicked(), _eventGroup).Add(this, &GamePanel::NoticeButOnClick);
     AutoClear(MapBut.Clicked(), _eventGroup).Add(this, &GamePanel::MapButOnClick);
+    AutoClear(_celebrityBtn.Clicked(), _eventGroup).Add(this, &GamePanel::CelebrityBtnOnClick);
 }
 
 void GamePanel::OnHide() {
@@ -34,6 +35,10 @@ void GamePanel::OnHide() {
 
 void GamePanel::MapButOnClick() {
     Vantoro::Init().UIRoot->Show<class MapPanel>();
+}
+
+void GamePanel::CelebrityBtnOnClick() {
+    Vantoro::Init().UIRoot->Show<class CelebrityPanel>();
 }
 
 void GamePanel::NoticeButOnClick() {

@@ -19,6 +19,7 @@ private:
     void AddComEvent();
     static void NoticeButOnClick();
     static void MapButOnClick();
+    static void CelebrityBtnOnClick();
 
     ui::Button noticeBut;
     ui::Button MapBut;

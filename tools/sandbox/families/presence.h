@@ -132,6 +132,9 @@ void ServeMap(GameServer& server, Presence& presence);
 /// The message board of each space, with its tabs, pages, likes and deletions. Boards start with posts of the
 /// residents, and are not kept across runs.
 void ServeBoard(GameServer& server, Presence& presence);
+/// The stars with their shows, tickets, followers and feeds. Users whose profile marks them as stars join the list and
+/// write on their own feed. Nothing is kept across runs.
+void ServeStars(GameServer& server, Users& users, Presence& presence);
 /// Pushes the tents, benches and other props of every space after each handshake, before the first enter reply, when
 /// there are any.
 void ServeConfiguration(GameServer& server);

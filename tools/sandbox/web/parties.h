@@ -22,6 +22,9 @@ void ServeLoginService(HttpsServer& server, ClientSettings& settings, Users& use
 /// Takes the punishments that a privileged user sends with the login token of that user, and prints them.
 void ServeModeration(HttpsServer& server, Users& users);
 
+/// Takes the applications to be a star, and prints them.
+void ServeStarApplications(HttpsServer& server);
+
 /// Prints the reports of first launches and new users.
 void ServeStatusReports(HttpsServer& server, ClientSettings& settings);
 
