@@ -13,6 +13,7 @@
 #include "world/components/foot_print_com.h"
 #include "world/components/friend_com.h"
 #include "world/components/game_joystick.h"
+#include "world/components/heart_effect.h"
 #include "world/components/interaction_info_com.h"
 #include "world/components/object_rotation.h"
 #include "world/components/place_com.h"
@@ -51,7 +52,8 @@ namespace vantoro {
 
 void RegisterWorldBehaviours() {
     RegisterBehaviours<GameJoystick, ObjectInteractionInfo, PlayerColliderGoToSpace, Rotate, TentInfoUI, MapPlayerPoint,
-                       MapPanelTentPoint, CloudCreator, ObjectRotation, FootBallEnterTrigger, FootBallField>();
+                       MapPanelTentPoint, CloudCreator, ObjectRotation, FootBallEnterTrigger, FootBallField,
+                       HeartEffect>();
     RegisterBehaviours<ChatPanel, MemberPortraitInfo, MsgInfo>();
     ComponentFactory::Register<PlayerComponent, CharacterComponent, CelebrityCom, PlayerBannedPostCom, CharacterInfoCom,
                                CharacterModelCom, CharacterMoveCom, CharacterAniCom, PlaceCom, PlayerRoomCom,

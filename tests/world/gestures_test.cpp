@@ -1,4 +1,5 @@
 #include <numbers>
+#include <tuple>
 
 #include "engine/render/particle_system.h"
 #include "framework/core/ecs/ecs_world.h"
@@ -7,6 +8,7 @@
 #include "world/components/foot_print_com.h"
 #include "world/components/game_joystick.h"
 #include "world/components/player_gesture_com.h"
+#include "world/screens/change_effect_panel.h"
 #include "world/square_fixture.h"
 
 namespace vantoro {
@@ -143,6 +145,39 @@ TEST_F(HeartAndFootprintsTest, RunningLoopsBringsOneHeartAndStoppingTakesItAway)
     EXPECT_FALSE(Me().HasComponent<AppearHeartCom>());
     Await("the removal", [&] { return HeartBlocks().size() == 2; });
     EXPECT_THAT(HeartBlocks(), ElementsAre(1, 0));
+}
+
+TEST_F(HeartAndFootprintsTest, EachHeartTakesTheTunedValuesAsItIsShownAndAPlayingOneKeepsItsOwn) {
+    const auto heartEffect = [] {
+        return Me().GetComponent<AppearHeartCom>()->_rotateHeartEffect->GetComponentInChildren<ParticleSystem>();
+    };
+    Run(3, true);
+    ASSERT_TRUE(Me().HasComponent<AppearHeartCom>());
+    ParticleSystem* shown = heartEffect();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->rate, 12);
+    EXPECT_NEAR(glm::length(shown->velocity), 0.8f, 1e-5f);
+    for (const auto& particle : shown->Particles()) {
+        EXPECT_THAT(particle.lifetime, AllOf(Ge(0.0f), Le(0.8f)));
+        EXPECT_THAT(particle.size, AllOf(Ge(0.1f), Le(0.3f)));
+    }
+    EXPECT_FALSE(shown->Particles().empty());
+
+    const auto tuned =
+        std::tuple(ChangeEffectPanel::RateOverTime, ChangeEffectPanel::Speed, ChangeEffectPanel::MaxSize);
+    ChangeEffectPanel::RateOverTime = 30;
+    ChangeEffectPanel::Speed = 2;
+    ChangeEffectPanel::MaxSize = 0.6f;
+    Frames();
+    EXPECT_EQ(heartEffect()->rate, 12) << "the heart that plays";
+
+    Stop();
+    Run(3, true);
+    ASSERT_TRUE(Me().HasComponent<AppearHeartCom>());
+    EXPECT_EQ(heartEffect()->rate, 30);
+    EXPECT_NEAR(glm::length(heartEffect()->velocity), 2, 1e-5f);
+    EXPECT_EQ(heartEffect()->maxSize, 0.6f);
+    std::tie(ChangeEffectPanel::RateOverTime, ChangeEffectPanel::Speed, ChangeEffectPanel::MaxSize) = tuned;
 }
 
 TEST_F(HeartAndFootprintsTest, LoopsTheOtherWayBringNoHeart) {

@@ -9,9 +9,11 @@ namespace vantoro {
 
 /// Small copies of one mesh that appear, drift, grow or shrink and fade, in world space and on the engine's clock, so
 /// they go on where they were left while their object moves. They are drawn with the meshes of their object's layer.
-/// Fields: `particle`, a node whose mesh the particles show (made inactive in the source); `lifetime` in seconds;
-/// `rate`, particles a second while active (0 emits only when asked); `velocity` in units a second; `spread`, the
-/// radius around the object in which they start; `startSize` and `endSize`, scales of the mesh; `fade`.
+/// Fields: `particle`, a node whose mesh the particles show (made inactive in the source); `lifetime` in seconds, or
+/// `minLifetime` and `maxLifetime` between which each particle's is drawn; `rate`, particles a second while active (0
+/// emits only when asked); `velocity` in units a second; `spread`, the radius around the object in which they start;
+/// `startSize`, or `minSize` and `maxSize`, the mesh's scale at birth, and `endSize`, its scale at the end for a
+/// particle born at `startSize` (others grow or shrink in the same ratio); `fade`.
 ///
 ///     footprints.Emit(avatar.Position() + 0.1f * avatar.Right(), avatar.EulerAngles().y);
 class ParticleSystem final : public Behaviour {
@@ -22,6 +24,9 @@ public:
         float yaw = 0;
         /// Seconds.
         float age = 0;
+        float lifetime = 1;
+        /// The mesh's scale at birth.
+        float size = 1;
     };
 
     /// One particle at a world point, turned about y.
@@ -32,12 +37,15 @@ public:
     float AlphaOf(const Particle& particle) const;
 
     MeshPtr mesh;
-    float lifetime = 1;
+    float minLifetime = 1;
+    float maxLifetime = 1;
     float rate = 0;
     Vec3 velocity{0};
     float spread = 0;
-    float startSize = 1;
-    float endSize = 1;
+    float minSize = 1;
+    float maxSize = 1;
+    /// The scale at the end over that at birth.
+    float growth = 1;
     bool fade = true;
 
 private:
