@@ -120,6 +120,7 @@ TEST_F(BoardJourney, TheHudOfEachSpaceOpensItsBoardWhereAUserPagesPostsLikesAndD
     EXPECT_TRUE(user.Sees("- 到顶了 -"));
     EXPECT_GE(List().TotalCount(), 46) << "every seeded post of the tab";
     Screenshot("board_top");
+    Advance(0.5f);  // the list comes to rest before the user looks down to write
 
     user.Tap("input");
     user.Type(MY_POST);
