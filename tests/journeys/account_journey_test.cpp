@@ -1,9 +1,14 @@
+#include <fstream>
+#include <regex>
+
 #include "engine/io/http.h"
 #include "engine/ui/input_field.h"
 #include "framework/core/events/event_component.h"
 #include "framework/core/events/framework_events.h"
 #include "framework/core/settings.h"
+#include "ops/diagnostics/local_log_mgr.h"
 #include "sandbox/sandbox.h"
+#include "session/account/account_manager.h"
 #include "session/launch/scene_state_base.h"
 #include "support/client_test.h"
 
@@ -78,6 +83,78 @@ TEST_F(AccountJourney, CodeFromTheSandboxSignsANewUserIn) {
     user.Tap("提交认证");
     Await([&] { return logins == 1; });
     EXPECT_FALSE(ui.GetTargetPanelIsOpen<RealNamePanel>());
+}
+
+/// Every file in the client's data folder, each as one text.
+std::vector<std::pair<std::string, std::string>> WrittenFiles(const std::filesystem::path& data) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        files.emplace_back(entry.path().string(), std::string(std::istreambuf_iterator<char>(file), {}));
+    }
+    return files;
+}
+
+TEST_F(AccountJourney, NoSecretOfASignInReachesTheLogsTheirUploadOrTheDataFolder) {
+    ui.Show<LoginPanel>();
+    Advance(0.5f);
+    Await([&] { return user.Sees("手机号验证码登录"); });
+    user.Tap("手机号验证码登录");
+    Fill("phoneNumberInput", PHONE);
+    user.Tap("获取验证码");
+    Await([&] { return !sandbox.SentCode(PHONE).empty(); });
+    const std::string code = sandbox.SentCode(PHONE), identity = "11010519491231002X";
+    Fill("verificationCodeInput", code);
+    user.Tap("我已阅读并同意");
+    user.Tap("登录");
+    Await([&] { return ui.GetTargetPanelIsOpen<RealNameConfirmPanel>(); });
+    user.Tap("去认证");
+    Advance(0.5f);
+    Fill("nameInput", "王小明");
+    Fill("idNumberInput", identity);
+    user.Tap("提交认证");
+    Await([&] { return logins == 1; });
+    auto& account = AccountManager::Instance();
+    ASSERT_TRUE(account.HasToken());
+    const std::string token = account.GetToken(), passport = account.Sign();
+    ASSERT_FALSE(passport.empty());
+
+    Root().localLogMgr->SendLogInfoForServer(false, LogFileType::Error);
+    const auto uploads = sandbox.Accepted("/Logs/");
+    ASSERT_THAT(uploads, Not(IsEmpty()));
+    std::vector<std::pair<std::string, std::string>> written;
+    for (const auto& line : log.Lines()) written.emplace_back("the console", line);
+    for (const auto& upload : uploads) written.emplace_back("the upload " + upload.path, upload.body);
+    // The token's own place: a file that only the user can read, as an app's private storage on a phone.
+    const auto vault = folder / "data/private.json";
+    ASSERT_EQ(std::filesystem::status(vault).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    auto files = WrittenFiles(folder / "data");
+    std::erase_if(files, [&](const auto& file) { return file.first == vault.string(); });
+    ASSERT_TRUE(std::ranges::any_of(files, [](const auto& file) { return file.first.ends_with(".txt"); }))
+        << "the local log is among them";
+    written.insert(written.end(), files.begin(), files.end());
+    const auto& settings = Settings::Instance();
+    const std::vector<std::pair<std::string, std::string>> secrets = {
+        {"the token", token},
+        {"the passport", passport},
+        {"the identity number", identity},
+        {"the signing key", settings.loginSigningKey},
+        {"the review password", settings.reviewPassword},
+        {"the storage key", settings.storageSecretKey},
+        {"a webhook token", settings.webhookDevToken},
+        {"a webhook token", settings.webhookReportToken},
+        {"a webhook token", settings.webhookFeedbackToken},
+    };
+    for (const auto& [where, text] : written) {
+        for (const auto& [what, secret] : secrets) {
+            if (!secret.empty()) EXPECT_THAT(text, Not(HasSubstr(secret))) << what << " in " << where;
+        }
+        // A short code could be part of any number: only a code that stands alone counts.
+        EXPECT_FALSE(std::regex_search(text, std::regex("(^|[^0-9])" + code + "([^0-9]|$)")))
+            << "the SMS code in " << where;
+    }
 }
 
 }  // namespace
