@@ -1,6 +1,7 @@
 #include "support/spaces.h"
 
 #include "engine/render/camera.h"
+#include "engine/ui/screen.h"
 #include "framework/resources/template_load.h"
 #include "support/near.h"
 
@@ -8,6 +9,8 @@ namespace vantoro {
 namespace {
 
 const Vec3 HAIR{0x6B, 0x4A, 0x3A};
+/// Of an avatar, arms included.
+constexpr float FIGURE_HALF_WIDTH = 0.45f;
 
 struct Place {
     float x, z;
@@ -16,8 +19,8 @@ struct Place {
     float y = 0;
 };
 
-/// Each space in a real window, seen from the game's camera at places where a user can stand, with a figure of an
-/// avatar's size there that nothing may hide. Each view leaves a screenshot.
+/// Each space in a real window, seen from the game's camera at places where a user can stand, the farthest to each side
+/// among them, with a figure of an avatar's size there that nothing may hide or cut. Each view leaves a screenshot.
 class SpacesWindowTest : public SpacesTest {
 protected:
     SpacesWindowTest() : SpacesTest(Mode::Window) {}
@@ -37,6 +40,10 @@ protected:
             Screenshot(std::string("space_") + name);
             const Vec3 head = Camera::Main()->WorldToScreen(figure->Position() + 1.98f * UP);
             EXPECT_THAT(user.ColorAt(head), IsNear(HAIR, 3)) << name << ": the figure is hidden";
+            for (const float side : {-FIGURE_HALF_WIDTH, FIGURE_HALF_WIDTH}) {
+                const float edge = Camera::Main()->WorldToScreen(figure->Position() + Vec3(side, 1, 0)).x;
+                EXPECT_TRUE(edge >= 0 && edge <= screen::Size().x) << name << ": the figure is cut off at " << edge;
+            }
         }
         TakeWorldBehaviourErrors();
     }
@@ -46,9 +53,10 @@ protected:
 
 TEST_F(SpacesWindowTest, Home) {
     Tour("101-01-10001", {{7.5f, 4, "home_spawn"},
-                          {1, 1, "home_front_left"},
+                          {1.35f, 1, "home_front_left"},
                           {12.3f, 9.6f, "home_door"},
-                          {14, 1, "home_front_right"},
+                          {13.65f, 1, "home_front_right"},
+                          {13.65f, 7.4f, "home_sofa"},
                           {3.6f, 9.5f, "home_bed"}});
 }
 
@@ -92,15 +100,17 @@ TEST_F(SpacesWindowTest, CoffeeShop) {
     Tour("101-03-03", {{30, 5, "coffee_spawn"},
                        {10.5f, 18.5f, "coffee_stage", 0.6f},
                        {37.3f, 20.5f, "coffee_door"},
-                       {1, 1, "coffee_front_left"},
+                       {0.85f, 1, "coffee_front_left"},
+                       {39.15f, 1, "coffee_front_right"},
                        {21, 16, "coffee_middle"}});
 }
 
 TEST_F(SpacesWindowTest, Tent) {
     Tour("101-04-1", {{6, 3, "tent_spawn"},
                       {6.6f, 9.4f, "tent_stage", 0.6f},
-                      {2.2f, 9.8f, "tent_flap"},
-                      {11, 1, "tent_front_right"}});
+                      {2.6f, 9.8f, "tent_flap"},
+                      {1.35f, 1, "tent_front_left"},
+                      {10.65f, 1, "tent_front_right"}});
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(WalkTest, TheAvatarTurnsTowardsItsWayAndWallsStopIt) {
     EXPECT_LT(yaw, 355) << "but not all at once";
     Advance(3);
     EXPECT_THAT(Me().GetSceneObject().Forward(), IsNear({-1, 0, 0}));
-    EXPECT_THAT(Where(), IsNear({0.35f, 0, 4}, 0.05f)) << "against the left wall";
+    EXPECT_THAT(Where(), IsNear({1.35f, 0, 4}, 0.05f)) << "against the left wall";
     EXPECT_TRUE(Me().GetSceneObject().GetComponent<CharacterController>()->IsGrounded());
 }
 
