@@ -49,7 +49,8 @@ Panel {
 
         WorldLabel {
             objectName: "nameText"
-            Rect.pivot: "0.5,0"
+            // Below the label's bottom, so that the name clears the hair and hats over the point it is put at.
+            Rect.pivot: "0.5,-0.6"
             font.pixelSize: 40
             outlineColor: Theme.card
 
