@@ -144,7 +144,12 @@ bool ResourcesManager::AddReference(const std::string& bundleName) {
 
 void ResourcesManager::ReturnLease(const Lease& lease) {
     for (const auto& bundleName : lease) {
-        if (--_loadedBundle.at(bundleName).RefCount == 0) _loadedBundle.erase(bundleName);
+        auto& held = _loadedBundle.at(bundleName);
+        if (--held.RefCount > 0) continue;
+        if (!held.ObjBundle) {
+            VantoLog::error("想要卸载的:" + bundleName + "bundle为空！可能是加载时候未加载出来，会导致引用卸载问题");
+        }
+        _loadedBundle.erase(bundleName);
     }
 }
 

@@ -102,8 +102,10 @@ void LocalBundles::Record(const std::vector<PatchInfo>& verified) {
         const auto entry = std::ranges::find(list, patch.Name, &Patch::Name);
         const bool isNew = entry == list.end();
         (isNew ? list.emplace_back() : *entry) = patch;
-        VantoLog::Debug(fmt::format("下载完成正在{}的{}资源：{}", isNew ? "添加" : "写入",
-                                    type == HotPatchType::BaseAB ? "基础" : "动态", patch.Name));
+        const bool isBase = type == HotPatchType::BaseAB;
+        const char* what = isNew ? (isBase ? "下载完成正在添加的基础资源：" : "下载完成正在添加的动态资源：")
+                                 : (isBase ? "下载完成正在写入的基础资源：" : "下载完成正在写入的动态资源：");
+        VantoLog::Debug(what + patch.Name);
     }
     LocalVersionXml.Save();
 }
