@@ -14,11 +14,19 @@ constexpr char ME[] = "walker";
 /// A signed-in user in a real window on a sandbox of its own, among the sandbox's stars.
 class StarsJourney : public ClientTest {
 protected:
-    StarsJourney() : ClientTest(Content::Real, Mode::Window) {
+    explicit StarsJourney(bool isStar = false) : ClientTest(Content::Real, Mode::Window) {
         Settings::Instance().Load(server.SettingsFile());
         http::TrustCertificates(Settings::Instance().trustedCertificateFile);
         CopyBundles();
         StartResources();
+        if (isStar) {
+            msg::basePlayer profile;
+            profile.set_uid(ME);
+            profile.set_nickname("海边的旅人");
+            profile.set_model(103);
+            profile.set_isstar(true);
+            server.IssuePassport(profile);
+        }
         const auto welcomed = ShakeHands(server, ME, scope);
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
         auto& account = AccountManager::Instance().AccountInfo;
@@ -121,6 +129,45 @@ TEST_F(StarsJourney, FromTheHudAUserBrowsesStarsFollowsOneReservesAShowAndApplie
     EXPECT_TRUE(Until([this] { return !server.Accepted("/open-apis/bot/v2/hook/").empty(); }));
     for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("上报Code"));
     Screenshot("star_applied");
+}
+
+/// The same user, who is a star.
+class OwnStarJourney : public StarsJourney {
+protected:
+    OwnStarJourney() : StarsJourney(true) {}
+};
+
+TEST_F(OwnStarJourney, AStarWritesOnItsOwnProfileDeletesThePostAndCannotApplyAgain) {
+    user.Tap("celebrityBtn");
+    ASSERT_TRUE(Until([this] { return user.Sees("海边的旅人"); }));
+    Advance(0.5f);
+    OpenStar("海边的旅人");
+    ASSERT_TRUE(Until([this] { return user.Sees("还没有动态"); }));
+    EXPECT_FALSE(user.Sees("attention") || user.Sees("hasAttention")) << "a star does not follow itself";
+    user.Tap("input");
+    user.Type("第一次当小星星，  周末来咖啡馆听我唱歌吧🎤");
+    user.Tap("send");
+    ASSERT_TRUE(Until([this] { return user.Sees("第一次当小星星，\n周末来咖啡馆听我唱歌吧🎤"); }));
+    EXPECT_THAT(Toasts(), Contains("发布成功"));
+    Advance(0.5f);
+    Screenshot("star_own_profile");
+
+    user.Tap("第一次当小星星，\n周末来咖啡馆听我唱歌吧🎤");
+    Advance(0.3f);
+    user.Tap("confirm");
+    Advance(0.3f);
+    EXPECT_EQ(Dialog(), "删除你的留言");
+    Answer("确定");
+    ASSERT_TRUE(Until([this] { return user.Sees("还没有动态"); }));
+    EXPECT_THAT(Toasts(), Contains("删除成功"));
+    CloseStar();
+
+    user.Tap("help");
+    Advance(0.5f);
+    user.Tap("申请成为小星星");
+    Advance(0.3f);
+    EXPECT_THAT(Toasts(), Contains("你已经是小星星了"));
+    EXPECT_FALSE(user.Sees("introduce"));
 }
 
 }  // namespace
