@@ -231,13 +231,22 @@ TEST_F(StarsTest, AFollowChangesTheButtonsAndTheCountAndARefusalLeavesThemUsable
     EXPECT_TRUE(user.Sees("10 人关注"));
     EXPECT_THAT(Toasts(), Contains("已取消关注"));
 
-    // The list's record keeps the count for the next opening.
+    // Closed within the second after a follow, the profile asks nothing about push notices. The list's record keeps
+    // the count for the next opening, where a follow asks a second later.
     user.Tap("attention");
     Reply(NextRequest<msg::MsgFollowStarReq>(), msg::MsgFollowStarResp());
     user.Tap("close");
-    Advance(0.3f);
+    Advance(1.5f);
+    EXPECT_FALSE(log.Has("推送权限"));
     OpenProfile("团子", std::nullopt);
     EXPECT_TRUE(user.Sees("11 人关注"));
+    AnswerFollowCheck(false);
+    user.Tap("attention");
+    Reply(NextRequest<msg::MsgFollowStarReq>(), msg::MsgFollowStarResp());
+    Advance(0.5f);
+    EXPECT_FALSE(log.Has("推送权限"));
+    Advance(0.7f);
+    EXPECT_TRUE(log.Has("推送权限"));
 }
 
 TEST_F(StarsTest, TheOwnProfileHidesTheFollowButtonsWhateverItsHeaderAndDeletesEachPostItWasAskedFor) {
