@@ -95,6 +95,7 @@ TEST_F(StarsJourney, FromTheHudAUserBrowsesStarsFollowsOneReservesAShowAndApplie
     }
     EXPECT_TRUE(user.Sees("-  -"));
     Screenshot("star_feed_top");
+    Advance(1);  // the feed comes to rest before the user reaches for the close button
     CloseStar();
     EXPECT_TRUE(user.Sees("已预订")) << "the row follows the reservation";
     Screenshot("stars_list_reserved");

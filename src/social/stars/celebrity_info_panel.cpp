@@ -309,6 +309,7 @@ void CelebrityInfoPanel::OnHide() {
     auto& feed = *_verticalRecyclingScrollList;
     feed.Scrolled().Clear();
     feed.ClearCells();
+    _playerNameItem->Hide();
     Vantoro::Init().Event->FireNow(ShowCelebrityEvent{.IsShow = true});
     _celebrityReserveItem->Hide();
 }
