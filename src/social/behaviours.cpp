@@ -4,6 +4,9 @@
 #include "social/board/comment_board_panel.h"
 #include "social/board/comment_item.h"
 #include "social/board/comment_topic_item.h"
+#include "social/bubbles/bubble_msg_info.h"
+#include "social/bubbles/bubble_msg_input_panel.h"
+#include "social/bubbles/bubble_msg_root_ui.h"
 #include "social/friends/friend_action_panel.h"
 #include "social/friends/friend_list_panel.h"
 #include "social/friends/mine_panel.h"
@@ -29,6 +32,7 @@ namespace vantoro {
 void RegisterSocialBehaviours() {
     RegisterBehaviours<PlayerHeadUI, CharacterNameUI, PlayerHeadFeatureUI, KickCharacterPanel>();
     RegisterBehaviours<GamePanel, NoticePanel, NoticeTextMove>();
+    RegisterBehaviours<BubbleMsgInputPanel, BubbleMsgRootUI, BubbleMsgInfo>();
     RegisterBehaviours<CommentBoardPanel, CommentItem, CommentTopicItem>();
     RegisterBehaviours<CommandPanel, PunishPanel>();
     RegisterBehaviours<CelebrityPanel, CelebrityItem, CelebrityInfoPanel, CelebrityDynamicItem, CelebrityReserveItem,

@@ -58,7 +58,8 @@ TEST_F(GameServerTest, EveryRequestIsAnsweredInItsOwnReplyTypeWithItsSerial) {
         EXPECT_EQ(Proto::GetCodeMsg(*reply)->mid(), requests);
     }
     EXPECT_EQ(requests, 55);
-    EXPECT_EQ(SignIn("ann").Ask<BubbleReply>(Bubble()).codemsg().code(), NOT_HANDLED.code);
+    // A request that no family of the sandbox answers yet.
+    EXPECT_EQ(SignIn("ann").Ask<msg::MsgSoccerHitResp>(msg::MsgSoccerHitReq()).codemsg().code(), NOT_HANDLED.code);
 }
 
 TEST_F(GameServerTest, HandlerGetsTheUserOfTheConnectionAndItsPushesFollowTheReply) {

@@ -188,6 +188,22 @@ TEST_F(PresenceTest, MovesAndStatesReachTheOthersInTheSpaceUnderTheSendersUid) {
     EXPECT_THAT(Drain(bob), IsEmpty());
 }
 
+TEST_F(PresenceTest, BubblesReachTheOthersInTheSpaceAndNotTheSender) {
+    GameClient ann = InSpace("ann", SQUARE), bob = InSpace("bob", SQUARE), cid = InSpace("cid", COFFEE_SHOP);
+    Drain(ann);
+    msg::MsgSendBubbleReq bubble;
+    bubble.mutable_req()->set_uid("cid");
+    bubble.set_content(" 你好 ");
+    EXPECT_EQ(ann.Ask<msg::MsgSendBubbleResp>(bubble).codemsg().code(), 200);
+    const auto heard = bob.Next<msg::MsgBubblePush>();
+    EXPECT_EQ(std::tie(heard.uid(), heard.content()), std::make_tuple("ann", " 你好 ")) << "under the sender's uid";
+    EXPECT_THAT(Drain(ann), IsEmpty());
+    EXPECT_THAT(Drain(cid), IsEmpty());
+
+    GameClient dan = SignIn("dan");
+    EXPECT_EQ(dan.Ask<msg::MsgSendBubbleResp>(bubble).codemsg().code(), 4555) << "in no space";
+}
+
 TEST_F(PresenceTest, NewcomerGetsTheKeptStateAndOnlyOnceReady) {
     GameClient ann = InSpace("ann", SQUARE);
     GameClient bob = SignIn("bob");

@@ -41,6 +41,7 @@ Sandbox::Sandbox(const Options& options)
     ServeMap(_game, _presence);
     ServeBoard(_game, _presence);
     ServeStars(_game, _users, _presence);
+    ServeBubbles(_game, _presence);
     ServeTents(_game, _presence);
     ServePitch(_game, _presence);
     _residents.Start();

@@ -62,6 +62,53 @@ Panel {
         }
     }
 
+    // A stack of chat bubbles, the newest at the bottom. Code places its bottom centre.
+    property Component bubbleMsgPanel: Item {
+        property Component bubbleMsgObj: Item {
+            Logic { type: "BubbleMsgInfo"; property real destroyTimer: 3 }
+
+            Rect.anchors: "0.5,0,0x0"
+            Rect.pivot: "0.5,0"
+            width: words.width + 2 * 36
+            height: words.height + 2 * 18 + 18
+
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: parent.height - 18 - width / 2 - 2
+                width: 30
+                height: width
+                rotation: 45
+                color: Theme.card
+            }
+            Rectangle {
+                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom; bottomMargin: 18 }
+                radius: Math.min(height / 2, 42)
+                color: Theme.card
+                border { width: 2; color: Theme.line }
+            }
+            Label {
+                id: words
+                objectName: "infoText"
+                x: 36
+                y: 18
+                width: Math.min(implicitWidth, 600)
+                wrapMode: Text.Wrap
+                font.pixelSize: 38
+            }
+        }
+
+        Logic {
+            type: "BubbleMsgRootUI"
+            property real d_UpliftDis: 2.5
+            property real u_UpliftDis: 3.8
+            property real infoHeightSpacing: 24
+        }
+
+        Rect.pivot: "0.5,0"
+        width: 2
+        height: 2
+    }
+
     property Component playerHeadFeatureBut: Item {
         Logic {
             type: "PlayerHeadFeatureUI"

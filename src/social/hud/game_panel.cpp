@@ -3,6 +3,7 @@
 #include "framework/core/log/vanto_log.h"
 #include "framework/core/vantoro.h"
 #include "framework/ui/ui_root.h"
+#include "social/bubbles/bubble_msg_input_panel.h"
 #include "social/notices/notice_panel.h"
 
 namespace vantoro {
@@ -26,6 +27,7 @@ void GamePanel::AddComEvent() {
     AutoClear(noticeBut.Clicked(), _eventGroup).Add(this, &GamePanel::NoticeButOnClick);
     AutoClear(MapBut.Clicked(), _eventGroup).Add(this, &GamePanel::MapButOnClick);
     AutoClear(_celebrityBtn.Clicked(), _eventGroup).Add(this, &GamePanel::CelebrityBtnOnClick);
+    AutoClear(bubbleMsgBtn.Clicked(), _eventGroup).Add(this, &GamePanel::BubbleMsgButOnClick);
 }
 
 void GamePanel::OnHide() {
@@ -39,6 +41,15 @@ void GamePanel::MapButOnClick() {
 
 void GamePanel::CelebrityBtnOnClick() {
     Vantoro::Init().UIRoot->Show<class CelebrityPanel>();
+}
+
+void GamePanel::BubbleMsgButOnClick() {
+    auto& ui = *Vantoro::Init().UIRoot;
+    if (ui.GetTargetPanelIsOpen<BubbleMsgInputPanel>()) {
+        ui.Hide<BubbleMsgInputPanel>();
+    } else {
+        ui.Show<BubbleMsgInputPanel>();
+    }
 }
 
 void GamePanel::NoticeButOnClick() {

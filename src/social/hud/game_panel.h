@@ -20,6 +20,7 @@ private:
     static void NoticeButOnClick();
     static void MapButOnClick();
     static void CelebrityBtnOnClick();
+    static void BubbleMsgButOnClick();
 
     ui::Button noticeBut;
     ui::Button MapBut;

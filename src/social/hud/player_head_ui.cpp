@@ -13,7 +13,9 @@
 #include "framework/resources/template_load.h"
 #include "framework/ui/ui_root.h"
 #include "session/account/account_manager.h"
+#include "session/net/net.h"
 #include "session/screens/bugly_panel.h"
+#include "social/bubbles/bubble_msg_root_ui.h"
 #include "social/hud/character_name_ui.h"
 #include "social/hud/player_head_feature_ui.h"
 #include "social/moderation/command_panel.h"
@@ -55,13 +57,21 @@ void PlayerHeadUI::OnInit() {
     PlayerHeadFeatureBut = Root().FindTemplate("playerHeadFeatureBut");
     userNameRoot = Bind("userNameRoot");
     featureButRoot = Bind("featureButRoot");
+    bubbleMsgPanel = Root().FindTemplate("bubbleMsgPanel");
+    bubbleMsgRoot = Bind("bubbleMsgRoot");
     InitFeatureUI();
     if (auto* world = World()) {
         HeadUIBridgeSystem =
             world->AddBridgeSystem(&PlayerHeadUI::IsCareEntity, {this, &PlayerHeadUI::UpdateCareEntity});
     }
-    AutoClear(Vantoro::Init().Event->Subscribe<InteractionPlayerEvent>(this, [this] { _isSkipFrame = true; }),
+    auto& root = Vantoro::Init();
+    AutoClear(root.Net->Listen<msg::MsgBubblePush>(
+                  this, [this](const msg::MsgBubblePush& push) { AddBubbleMsg(push.uid(), push.content()); }),
               _eventGroup);
+    AutoClear(root.Event->Subscribe<AddPlayerBubbleMsgEvent>(
+                  this, [this](const AddPlayerBubbleMsgEvent& own) { AddBubbleMsg(own.uid, own.msgInfo); }),
+              _eventGroup);
+    AutoClear(root.Event->Subscribe<InteractionPlayerEvent>(this, [this] { _isSkipFrame = true; }), _eventGroup);
 }
 
 void PlayerHeadUI::InitFeatureUI() {
@@ -87,10 +97,12 @@ bool PlayerHeadUI::IsCareEntity(const IEntity& entity) {
 
 void PlayerHeadUI::UpdateCareEntity(const EntitySet& entities) {
     NamePanelDetectionEntity(entities);
+    BubbleMsgRootDetectionEntity(entities);
     UserInputOnClickByScreen();
     for (const IEntity& entity : entities) {
         UpdateFeatureUI(entity);
         UpdateNamePanel(entity);
+        UpdateBubbleMsg(entity, false);
     }
 }
 
@@ -157,6 +169,54 @@ void PlayerHeadUI::UpdateNamePanel(const IEntity& entity) {
     label.ChangeCelebrity(entity.HasComponent<CelebrityCom>());
     label.ChangeStateIcon(entity.HasComponent<PlayerBannedPostCom>());
     label.UpdateNameUIPos(entity.GetSceneObject().Position());
+}
+
+void PlayerHeadUI::BubbleMsgRootDetectionEntity(const EntitySet& entities) {
+    std::unordered_set<std::string_view> present;
+    for (const IEntity& entity : entities) present.insert(entity.NetID());
+    for (const auto& [uid, stack] : bubbleMsgRootPool) {
+        if (!present.contains(uid)) destroyBubbleMsgRoot.push_back(uid);
+    }
+    while (!destroyBubbleMsgRoot.empty()) {
+        RemoveEntityBubbleMsgRoot(destroyBubbleMsgRoot.back());
+        destroyBubbleMsgRoot.pop_back();
+    }
+    for (const IEntity& entity : entities) {
+        if (!bubbleMsgRootPool.contains(entity.NetID())) AddEntityBubbleMsgRoot(entity);
+    }
+}
+
+void PlayerHeadUI::AddEntityBubbleMsgRoot(const IEntity& entity) {
+    auto* object = TemplateLoad::Instance().Load(bubbleMsgPanel, &bubbleMsgRoot.Object());
+    auto* stack = object ? object->GetComponent<BubbleMsgRootUI>() : nullptr;
+    if (!stack) return;
+    stack->uid = entity.NetID();
+    stack->Offset = PlayerOffset(entity);
+    bubbleMsgRootPool.emplace(entity.NetID(), stack);
+}
+
+void PlayerHeadUI::RemoveEntityBubbleMsgRoot(const std::string& uid) {
+    const auto found = bubbleMsgRootPool.find(uid);
+    if (found == bubbleMsgRootPool.end()) return;
+    const Ref<BubbleMsgRootUI> stack = found->second;
+    bubbleMsgRootPool.erase(found);
+    if (!stack) return;
+    stack->Offset = Vec2(0);
+    TemplateLoad::Instance().UnLoad(&stack->Object());
+}
+
+void PlayerHeadUI::UpdateBubbleMsg(const IEntity& entity, bool isUplift) {
+    const auto found = bubbleMsgRootPool.find(entity.NetID());
+    if (found == bubbleMsgRootPool.end() || !found->second) return;
+    auto& stack = *found->second;
+    if (IsOwn(entity) && featureUI && featureUI->isOpen) return stack.SetBubbleMsgRootShowState(false);
+    stack.SetBubbleMsgRootShowState(true);
+    stack.UpdateNameUIPos(entity.GetSceneObject().Position(), isUplift);
+}
+
+void PlayerHeadUI::AddBubbleMsg(const std::string& uid, const std::string& content) {
+    const auto found = bubbleMsgRootPool.find(uid);
+    if (found != bubbleMsgRootPool.end() && found->second) found->second->AddBubbleMsg(content);
 }
 
 void PlayerHeadUI::UpdateFeatureUI(const IEntity& entity) {

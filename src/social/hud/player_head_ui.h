@@ -9,10 +9,12 @@
 
 namespace vantoro {
 
+class BubbleMsgRootUI;
 class CharacterNameUI;
 class PlayerHeadFeatureUI;
 
-/// What floats over the avatars of a world space: a name label over each, and the buttons of the user's own avatar.
+/// What floats over the avatars of a world space: a name label and a stack of chat bubbles over each, and the buttons
+/// of the user's own avatar.
 /// A bridge system of the entity world tells it every frame which avatars there are; it places its widgets over them
 /// and turns a short tap on the own avatar into its buttons. Each world state opens it when its space is ready, and
 /// the panel reset closes it; it owns all that it makes. Main thread.
@@ -25,6 +27,8 @@ public:
 
     /// Where a seated avatar's widgets are moved to: x to the right, y down; zero while it stands.
     static Vec2 PlayerOffset(const IEntity& entity);
+    /// A chat bubble over the avatar of that uid; dropped when it is not in the space.
+    void AddBubbleMsg(const std::string& uid, const std::string& content);
 
 private:
     void OnInit() override;
@@ -41,6 +45,11 @@ private:
     void RemoveAllNamePanel();
     void UpdateNamePanel(const IEntity& entity);
 
+    void BubbleMsgRootDetectionEntity(const EntitySet& entities);
+    void AddEntityBubbleMsgRoot(const IEntity& entity);
+    void RemoveEntityBubbleMsgRoot(const std::string& uid);
+    void UpdateBubbleMsg(const IEntity& entity, bool isUplift);
+
     void UpdateFeatureUI(const IEntity& entity);
     void DestroyFeatureUI();
 
@@ -49,10 +58,14 @@ private:
 
     TemplatePtr userNameText;
     TemplatePtr PlayerHeadFeatureBut;
+    TemplatePtr bubbleMsgPanel;
     ui::Item userNameRoot;
     ui::Item featureButRoot;
+    ui::Item bubbleMsgRoot;
     std::unordered_map<std::string, Ref<CharacterNameUI>> namePool;
     std::vector<std::string> destroyName;
+    std::unordered_map<std::string, Ref<BubbleMsgRootUI>> bubbleMsgRootPool;
+    std::vector<std::string> destroyBubbleMsgRoot;
     Ref<PlayerHeadFeatureUI> featureUI;
     float OnClickTimer = 0;
     Ref<IBridgeSystem> HeadUIBridgeSystem;

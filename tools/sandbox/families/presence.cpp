@@ -311,6 +311,11 @@ int Presence::CountOnIsland(const std::string& colmar) const {
     return count;
 }
 
+void Presence::TellOthers(const Occupant& about, const IMessage& message) const {
+    if (!about.isShown) return;
+    SendToOthers(_spaces.at(about.spaceId), about, message);
+}
+
 void Presence::SendToOthers(const Space& space, const Occupant& about, const IMessage& message) const {
     for (const Occupant* listener : space.listeners) {
         if (listener != &about) listener->user->Send(message);

@@ -76,6 +76,9 @@ public:
     /// Starts or stops the feed of map positions for the occupant's space.
     void WatchMap(Occupant& occupant, bool watch);
 
+    /// Sends the message to everyone else shown in the occupant's space, when the occupant is shown there.
+    void TellOthers(const Occupant& about, const IMessage& message) const;
+
     Occupant* FindOccupant(const std::string& uid);
     /// Everyone who has entered the space, shown or not.
     std::vector<std::string> PresentIn(const std::string& spaceId) const;
@@ -129,6 +132,8 @@ void ServeTents(GameServer& server, Presence& presence);
 void ServePitch(GameServer& server, Presence& presence);
 /// The map's position feed and the head counts of islands and spaces.
 void ServeMap(GameServer& server, Presence& presence);
+/// Chat bubbles, passed on to the others in the sender's space and never back to the sender.
+void ServeBubbles(GameServer& server, Presence& presence);
 /// The message board of each space, with its tabs, pages, likes and deletions. Boards start with posts of the
 /// residents, and are not kept across runs.
 void ServeBoard(GameServer& server, Presence& presence);
