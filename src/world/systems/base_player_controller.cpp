@@ -35,6 +35,11 @@ void BasePlayerController::Visit(const EntitySet& entities, void (BasePlayerCont
     if (auto* player = _playerEntity.Get()) (this->*hook)(*player);
 }
 
+IEntity* BasePlayerController::Player() const {
+    auto* player = _playerEntity.Get();
+    return player && player->HasComponent<PlayerComponent>() ? player : nullptr;
+}
+
 void BasePlayerController::Destroy() {
     BaseController::Destroy();
     std::exchange(_setPlayerEntitySubscribe, {})();

@@ -27,6 +27,9 @@ protected:
 
     /// As last seen.
     Ref<IEntity> _playerEntity;
+    /// The avatar as last seen, unless it has been taken apart since: a reply or an event between two updates can
+    /// come after the avatar has gone back to its pool.
+    IEntity* Player() const;
 
 private:
     void Visit(const EntitySet& entities, void (BasePlayerController::*hook)(IEntity&));

@@ -38,7 +38,7 @@ void PlayerAnimationController::PlayerUpdate(IEntity& /*player*/) {
 }
 
 void PlayerAnimationController::OnAnimationChange(CharacterAnimEnum state) {
-    auto* player = _playerEntity.Get();
+    auto* player = Player();
     if (!player || player->HasComponent<ChairPosCom>()) return;
     player->GetComponent<CharacterAniCom>()->SetAniState(state);
     SendPlayerStatus(state);

@@ -81,7 +81,7 @@ void PlayerMoveController::Destroy() {
 
 void PlayerMoveController::OnJoystickMove(Vec2 axes) {
     // Only while it wanders: the flag outlives a change of space, after which it does not.
-    const auto* player = _playerEntity.Get();
+    const auto* player = Player();
     if (player && (IsSeated(*player) || player->HasComponent<PlayerFreeMoveCom>())) return;
     _axesPos = axes;
 }
@@ -135,7 +135,7 @@ void PlayerMoveController::AddSample(Vec3 position, float yaw) {
 }
 
 void PlayerMoveController::SendPos(bool isSpecial) {
-    const auto* player = _playerEntity.Get();
+    const auto* player = Player();
     if (!player) return;
     const auto& move = *player->GetComponent<CharacterMoveCom>();
     const bool still = glm::distance(glm::dvec3(move.characterPos), glm::dvec3(oldPos)) < MIN_MOVE &&
@@ -164,7 +164,7 @@ void PlayerMoveController::ClearPlayerPos() {
 }
 
 void PlayerMoveController::PushPos() {
-    auto* player = _playerEntity.Get();
+    auto* player = Player();
     if (!player) return;
     Steer(*player, true);
     const auto& move = *player->GetComponent<CharacterMoveCom>();
@@ -190,7 +190,7 @@ void PlayerMoveController::SoccerMoveResp(const msg::MsgSoccerMoveResp& resp) {
 }
 
 void PlayerMoveController::ConstraintPlayPos(const ConstraintPlayPosEvent& constraint) {
-    auto* player = _playerEntity.Get();
+    auto* player = Player();
     if (constraint.ConstraintObjects != ConstraintObject::Player || !player) return;
     auto& move = *player->GetComponent<CharacterMoveCom>();
     move.CharacterRotQueue = {};
