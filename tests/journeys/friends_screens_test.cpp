@@ -120,6 +120,11 @@ TEST_F(FriendsScreensTest, TheOwnPageAndTheListsEmptyAndWithLongNames) {
     ui.ResetUI();
     ui.Show<FriendListPanel>({{"IsShowAllFriend", true}});
     Look("friends_list_long_names");
+    // The long name leaves the place no room beside it.
+    user.Tap("一个名字特别...");
+    ASSERT_TRUE(WaitFor([&] { return user.Sees("more") || (Advance(0.05f), false); }));
+    Look("friends_detail_long_names");
+    EXPECT_EQ(user.Find("infoCard").Find("place").Parent(), user.Find("infoCard").Find("guideLine"));
 }
 
 }  // namespace

@@ -71,9 +71,20 @@ protected:
     std::vector<std::string> Rows() const {
         std::vector<std::string> names;
         for (const auto& text : user.Texts()) {
-            if (text.starts_with("昵称")) names.push_back(text);
+            if (text.starts_with("昵称") && !text.ends_with("的小屋")) names.push_back(text);
         }
         return names;
+    }
+    /// Opens the detail of the friend whose row shows that name.
+    void OpenDetail(const std::string& name) {
+        user.Tap(name);
+        Reply<msg::MsgGetHouseResp>(NextRequest<msg::MsgGetHouseReq>());
+        Advance(0.3f);
+    }
+    static float Left(const ui::Item& item) { return item.ScreenPosition().x - item.Pivot().x * item.Size().x; }
+    static float Right(const ui::Item& item) { return Left(item) + item.Size().x; }
+    static float MiddleY(const ui::Item& item) {
+        return item.ScreenPosition().y + (0.5f - item.Pivot().y) * item.Size().y;
     }
     bool IsOpen(const std::string& panel) const { return user.Sees(panel); }
 
@@ -237,6 +248,57 @@ TEST_F(OwnPageAndFriendsTest, EndingAFriendshipFromTheDetailLeavesTheListWithout
     Deliver(ended);
     Advance(0.3f);
     EXPECT_THAT(Rows(), ElementsAre("昵称b")) << "the list is clamped to its end";
+}
+
+TEST_F(OwnPageAndFriendsTest, ARowSaysWhereTheFriendIsRightAfterTheName) {
+    auto cafe = Friend("a", "101-03-03", "今天也要开心");
+    cafe.mutable_location()->mutable_spd()->set_spacename("咖啡馆");
+    OpenList({cafe, Friend("b", "101-05-05"), Friend("c")});
+    for (const auto& [name, place, position] :
+         {std::tuple("昵称a", "咖啡馆", Vec2(18, 32.8f)), {"昵称b", "别处", Vec2(18, 2.8f)}}) {
+        SCOPED_TRACE(name);
+        const auto label = user.Find(place).Parent();
+        EXPECT_EQ(label.AnchoredPosition(), position);
+        EXPECT_FALSE(label.Find("bgImg").IsActive());
+        const auto nameText = user.Find(name);
+        EXPECT_NEAR(Left(label) - Right(nameText), 18, 1);
+        EXPECT_NEAR(MiddleY(label), MiddleY(nameText), 6) << "on the name's line, with or without a signature";
+    }
+    EXPECT_FALSE(user.Find("昵称c").Parent().Parent().Parent().Find("place").IsActive()) << "offline";
+}
+
+TEST_F(OwnPageAndFriendsTest, TheDetailPutsThePlaceAfterTheNameOrUnderItWhenBothDoNotFit) {
+    auto plain = Friend("a", "101-03-03");
+    plain.mutable_location()->mutable_spd()->set_spacename("咖啡馆");
+    auto star = plain;
+    star.mutable_base()->set_uid("b");
+    star.mutable_base()->set_nickname("昵称b");
+    star.mutable_tag()->set_star(true);
+    auto far = Friend("c", "101-04-77");
+    far.mutable_base()->set_nickname("昵称长长名字");
+    far.mutable_location()->mutable_spd()->set_spacename("森林深处的秘密帐篷");
+    OpenList({plain, star, far});
+    for (const auto& [name, gap, shown] : {std::tuple("昵称长长名字", 0.0f, "森林深处的秘密帐篷"),
+                                           {"昵称a", 18.0f, "咖啡馆"},
+                                           {"昵称b", 72.0f, "咖啡馆"}}) {
+        SCOPED_TRACE(name);
+        OpenDetail(name);
+        const auto card = user.Find("infoCard");
+        const auto label = card.Find("place");
+        const float nameWidth = card.Find("playerName/name").PreferredSize().x;
+        EXPECT_TRUE(label.Find("bgImg").IsActive());
+        EXPECT_EQ(label.Find<ui::Text>("placeText").GetText(), shown);
+        if (gap > 0) {
+            EXPECT_EQ(label.Parent(), card.Find("nameLine"));
+            EXPECT_LT(nameWidth + label.PreferredSize().x, FriendInfoCard::LINE_WRAP_WIDTH);
+            EXPECT_NEAR(Left(label) - Left(card.Find("playerName")), nameWidth + gap, 1);
+        } else {
+            EXPECT_EQ(label.Parent(), card.Find("guideLine")) << "a line of its own, with the whole name";
+            EXPECT_LT(MiddleY(label), MiddleY(card.Find("playerName")) - 60);
+        }
+        user.Tap("back");
+        Advance(0.3f);
+    }
 }
 
 TEST_F(OwnPageAndFriendsTest, APlaceListsTheFriendsThere) {

@@ -14,11 +14,20 @@ Panel {
         Rectangle { anchors.fill: parent; radius: Theme.radius / 2; color: parent.pressed ? Theme.page : Theme.card }
         AvatarWidget { id: face; objectName: "avatar"; x: Theme.gap; anchors.verticalCenter: parent.verticalCenter; width: 144 }
         Column {
+            id: lines
             anchors { left: face.right; leftMargin: Theme.gap * 1.5; right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
             spacing: Theme.gap / 2
 
-            PlayerNameItem { objectName: "playerName"; limitDis: 560; subNum: 8; bold: true }
+            PlayerNameItem { id: rowName; objectName: "playerName"; limitDis: 360; subNum: 6; bold: true }
             Label { objectName: "bio"; width: parent.width; color: Theme.secondary; font.pixelSize: Theme.caption }
+        }
+        // Right after the name, at the row's middle: code lifts the place to the name line.
+        Item {
+            x: lines.x + rowName.width
+            width: 0
+            height: parent.height
+
+            OnlinePlaceItem { objectName: "place"; Rect.anchors: "0,0.5,0x0"; Rect.pivot: "0,0.5" }
         }
     }
 
@@ -120,7 +129,16 @@ Panel {
                         width: parent.width - 340 - Theme.margin
                         spacing: 2 * Theme.gap
 
-                        PlayerNameItem { objectName: "playerName"; limitDis: 380; subNum: 5; fontSize: Theme.title; bold: true }
+                        // Code puts the place after the name, or on the line under it when both do not fit.
+                        Item {
+                            objectName: "nameLine"
+                            width: parent.width
+                            height: 72
+
+                            PlayerNameItem { objectName: "playerName"; anchors.verticalCenter: parent.verticalCenter; limitDis: 380; subNum: 5; fontSize: Theme.title; bold: true }
+                            OnlinePlaceItem { objectName: "place"; Rect.anchors: "0,1,0x0"; Rect.pivot: "0,0.5" }
+                        }
+                        Item { objectName: "guideLine"; width: parent.width; height: childrenRect.height }
                         Label { objectName: "resident"; color: Theme.secondary; font.pixelSize: Theme.caption }
                         Label { objectName: "bio"; width: parent.width; wrapMode: Text.Wrap; maximumLineCount: 3; font.pixelSize: Theme.caption }
                     }

@@ -29,6 +29,14 @@ constexpr float DETAIL_SLIDE_SECONDS = 0.2f;
 constexpr float SHEET_SECONDS = 0.4f;
 constexpr float HIDDEN_Y = -1586;
 constexpr float PAGE_AT = 0.7f;
+/// Where a row's place label sits after the name: the name line is higher while a signature is shown under it.
+constexpr Vec2 PLACE_WITH_BIO{18, 32.8f};
+constexpr Vec2 PLACE_WITHOUT_BIO{18, 2.8f};
+/// The gap between the name and the place on a friend's card, wider after a star's name to clear the star.
+constexpr float PLACE_GAP = 18;
+constexpr float PLACE_GAP_AFTER_STAR = 72;
+/// The place's centre under the top of the card's name line.
+constexpr float PLACE_Y = -36;
 
 FriendManager& Friends() {
     return *Vantoro::Init().FriendManager;
@@ -41,6 +49,7 @@ void FriendOnlineCardItem::OnInit() {
     _avatar = BindWidget<AvatarWidget>("avatar");
     _firendOnlineBtn = Root().As<ui::Button>();
     _playerNameItem = BindWidget<PlayerNameItem>("playerName");
+    _onlinePlaceItem = BindWidget<OnlinePlaceItem>("place");
     _avatar->Init();
     _avatar->SetWhiteBg(true);
     _avatar->SetHighLight(false);
@@ -57,6 +66,7 @@ void FriendOnlineCardItem::SetData(const msg::friendPlayer& player, OnClick onCl
     _playerNameItem->Init(player.base().nickname(), &player.tag());
     const std::string& bio = player.base().bio();
     _desc.SetText(text::Length(bio) >= BIO_UNITS ? text::Cut(bio, BIO_UNITS) + "..." : bio);
+    _onlinePlaceItem->RefPlace(player.location(), false);
     if (onClick) {
         _firendOnlineBtn.Clicked().Clear();
         _firendOnlineBtn.Clicked().Add(this, [this, onClick = std::move(onClick)] {
@@ -65,6 +75,7 @@ void FriendOnlineCardItem::SetData(const msg::friendPlayer& player, OnClick onCl
         });
     }
     _desc.SetActive(!bio.empty());
+    _onlinePlaceItem->Root().SetAnchoredPosition(bio.empty() ? PLACE_WITHOUT_BIO : PLACE_WITH_BIO);
     _avatar->OnShow(std::to_string(player.base().model()), true);
 }
 
@@ -79,17 +90,26 @@ void FriendInfoCard::BindData(const ui::Item& line, const std::string& desc) {
     if (!desc.empty()) line.As<ui::Text>().SetText(desc);
 }
 
+void FriendInfoCard::Awake() {
+    _playerNameItem = BindWidget<PlayerNameItem>("playerName");
+    _onlinePlaceItem = BindWidget<OnlinePlaceItem>("place");
+    _guideRect = Bind("guideLine");
+    _layoutRect = Bind("nameLine");
+}
+
 void FriendInfoCard::SetData(const msg::friendPlayer& player) {
     _curPlayer = player;
-    BindWidget<PlayerNameItem>("playerName")->Init(player.base().nickname(), &player.tag());
+    _playerNameItem->Init(player.base().nickname(), &player.tag());
     BindData(Bind("bio"), player.base().bio());
     BindData(Bind("resident"),
              player.base().idcard() != 0 ? fmt::format("第 {} 号居民", player.base().idcard()) : std::string());
     BindModel(player);
+    BindTag(player);
+    ChangeLine();
 }
 
 void FriendInfoCard::Hide() {
-    BindWidget<PlayerNameItem>("playerName")->Hide();
+    _playerNameItem->Hide();
 }
 
 void FriendInfoCard::BindModel(const msg::friendPlayer& player) {
@@ -98,6 +118,30 @@ void FriendInfoCard::BindModel(const msg::friendPlayer& player) {
     Bind<ui::Image>("portrait").SetTexture(path ? AssetLoad::Instance().LoadAsset<Texture>(*path) : nullptr);
     const auto* row = Vantoro::Init().TableData->CharacterModelConfigs().Get(model);
     if (const auto color = row ? text::ToColor(row->themeColor) : std::nullopt) Bind("background").Set("color", *color);
+}
+
+void FriendInfoCard::BindTag(const msg::friendPlayer& player) {
+    _onlinePlaceItem->RefPlace(player.location(), true);
+}
+
+void FriendInfoCard::ChangeLine() {
+    const ui::Item label = _onlinePlaceItem->Root();
+    // The name alone: the icons after it are cleared by the gap.
+    const float nameWidth = UITools::GetContentSizeFitterPreferredSize(_playerNameItem->Root().Find("name")).x;
+    const float placeWidth = UITools::GetContentSizeFitterPreferredSize(label).x;
+    // The label hangs from the top left corner of the line that holds it.
+    label.SetAnchors({0, 1}, {0, 1});
+    label.SetPivot({0, 0.5f});
+    // A hidden label would still hold a line of its own open.
+    if (label.IsActive() && nameWidth + placeWidth >= LINE_WRAP_WIDTH) {
+        label.SetParent(_guideRect);
+        _onlinePlaceItem->LineWrap(true);
+        label.SetAnchoredPosition({0, -label.Size().y / 2});
+        return;
+    }
+    label.SetParent(_layoutRect);
+    const float gap = _curPlayer.tag().star() ? PLACE_GAP_AFTER_STAR : PLACE_GAP;
+    label.SetAnchoredPosition({nameWidth + gap, PLACE_Y});
 }
 
 void FriendDetailPanel::OnInit() {

@@ -7,6 +7,7 @@
 #include "framework/ui/ui_base.h"
 #include "protocol/proto.h"
 #include "session/screens/player_name_item.h"
+#include "world/screens/online_place_item.h"
 #include "world/screens/sence_online_card.h"
 
 namespace vantoro {
@@ -14,7 +15,7 @@ namespace vantoro {
 class AvatarWidget;
 class RecyclingScrollList;
 
-/// One friend in a friend list: portrait, name and signature. A tap opens the friend's detail.
+/// One friend in a friend list: portrait, name, where the friend is, and signature. A tap opens the friend's detail.
 class FriendOnlineCardItem final : public ItemUIBase {
 public:
     using OnClick = std::function<void(const msg::friendPlayer&, const ui::Item&)>;
@@ -37,18 +38,30 @@ private:
     Ref<AvatarWidget> _avatar;
     ui::Button _firendOnlineBtn;
     Ref<PlayerNameItem> _playerNameItem;
+    Ref<OnlinePlaceItem> _onlinePlaceItem;
 };
 
-/// The card of one friend in the friend detail: name, signature, resident number, body portrait.
+/// The card of one friend in the friend detail: name, where the friend is, signature, resident number, body portrait.
+/// The place sits after the name, or on a line of its own under it when the two would not fit side by side.
 class FriendInfoCard final : public ui::Widget {
 public:
+    /// From this sum of the name's and the place's widths, in design units, the place takes a line of its own.
+    static constexpr float LINE_WRAP_WIDTH = 500;
+
     void SetData(const msg::friendPlayer& player);
     void Hide();
 
 private:
+    void Awake() override;
     static void BindData(const ui::Item& line, const std::string& desc);
     void BindModel(const msg::friendPlayer& player);
+    void BindTag(const msg::friendPlayer& player);
+    void ChangeLine();
 
+    Ref<PlayerNameItem> _playerNameItem;
+    Ref<OnlinePlaceItem> _onlinePlaceItem;
+    ui::Item _guideRect;
+    ui::Item _layoutRect;
     msg::friendPlayer _curPlayer;
 };
 
