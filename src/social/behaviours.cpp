@@ -7,7 +7,6 @@
 #include "social/bubbles/bubble_msg_info.h"
 #include "social/bubbles/bubble_msg_input_panel.h"
 #include "social/bubbles/bubble_msg_root_ui.h"
-#include "social/friends/friend_action_panel.h"
 #include "social/friends/friend_list_panel.h"
 #include "social/friends/mine_panel.h"
 #include "social/friends/motify_account_panel.h"
@@ -37,8 +36,8 @@ void RegisterSocialBehaviours() {
     RegisterBehaviours<CommandPanel, PunishPanel>();
     RegisterBehaviours<CelebrityPanel, CelebrityItem, CelebrityInfoPanel, CelebrityDynamicItem, CelebrityReserveItem,
                        CelebrityApplyStarPanel>();
-    RegisterBehaviours<FriendActionPanel, FriendDetailPanel, FriendInfoCard, FriendListPanel, FriendOnlineCardItem,
-                       MemberInfoPanel, MineInfoCard, MinePanel, MotifyAccountPanel>();
+    RegisterBehaviours<FriendDetailPanel, FriendInfoCard, FriendListPanel, FriendOnlineCardItem, MineInfoCard,
+                       MinePanel, MotifyAccountPanel>();
 }
 
 }  // namespace vantoro

@@ -32,6 +32,7 @@
 #include "world/screens/end_hire_tent_panel.h"
 #include "world/screens/end_tent_hint_panel.h"
 #include "world/screens/enter_tent_hint_panel.h"
+#include "world/screens/friend_action_panel.h"
 #include "world/screens/game_background_panel.h"
 #include "world/screens/hire_tent_panel.h"
 #include "world/screens/loading_panel.h"
@@ -54,7 +55,7 @@ void RegisterWorldBehaviours() {
     RegisterBehaviours<GameJoystick, ObjectInteractionInfo, PlayerColliderGoToSpace, Rotate, TentInfoUI, MapPlayerPoint,
                        MapPanelTentPoint, CloudCreator, ObjectRotation, FootBallEnterTrigger, FootBallField,
                        HeartEffect>();
-    RegisterBehaviours<ChatPanel, MemberPortraitInfo, MsgInfo>();
+    RegisterBehaviours<ChatPanel, MemberPortraitInfo, MsgInfo, MemberInfoPanel, FriendActionPanel>();
     ComponentFactory::Register<PlayerComponent, CharacterComponent, CelebrityCom, PlayerBannedPostCom, CharacterInfoCom,
                                CharacterModelCom, CharacterMoveCom, CharacterAniCom, PlaceCom, PlayerRoomCom,
                                ChairPosCom, AppearHeartCom, InteractionInfoCom, PropModelCom, TeenagerCom, TentCom,

@@ -3,6 +3,7 @@
 #include "framework/core/settings.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/sandbox_test.h"
+#include "session/account/friend_manager.h"
 #include "session/launch/scene_fsm_component.h"
 #include "session/launch/scene_state_tool.h"
 #include "session/voice/voice_component.h"
@@ -59,6 +60,9 @@ TEST_F(TeamRoomJourney, ARoomFormsAndItsChannelIsJoinedWithoutAnAudioDevice) {
     profile.set_uid("ben");
     profile.set_nickname("小贝");
     profile.set_model(104);
+    profile.set_gender(1);
+    profile.set_idcard(1024);
+    profile.set_bio("周末常在咖啡馆");
     msg::MsgConnectReq handshake;
     handshake.set_sign(server.IssuePassport(profile));
     Ask<msg::MsgConnectResp>(handshake);
@@ -92,6 +96,24 @@ TEST_F(TeamRoomJourney, ARoomFormsAndItsChannelIsJoinedWithoutAnAudioDevice) {
     ASSERT_TRUE(WaitFor([&] { return room.TeamRoomMsgQueue.size() == 2 || (Advance(0.05f), false); }));
     Advance(0.5f);
     Screenshot("team_room_chat");
+
+    // Ben's portrait offers to become friends; his application shows its answer.
+    const auto portraits = user.Find("memberPortraitPool").Children();
+    user.TapAt(portraits.front().Find("profileBut").ScreenPosition());
+    Advance(0.3f);
+    ASSERT_TRUE(user.Sees("sendApply"));
+    Screenshot("team_room_add_friend");
+    msg::MsgFollowUReq application;
+    application.set_targetid("ann");
+    Ask<msg::MsgFollowUResp>(application);
+    ASSERT_TRUE(WaitFor([&] { return user.Sees("agreeApply") || (Advance(0.05f), false); }));
+    Advance(0.3f);
+    Screenshot("team_room_application");
+    user.Tap("agreeApply");
+    ASSERT_TRUE(WaitFor([&] { return Root().FriendManager->GetEntityIDIsMyFriend("ben") || (Advance(0.05f), false); }));
+    user.TapAt(portraits.front().Find("profileBut").ScreenPosition());
+    Advance(0.3f);
+    Screenshot("team_room_friend_card");
     for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("unknown behaviour"));
 }
 

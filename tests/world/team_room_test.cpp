@@ -7,6 +7,7 @@
 #include "framework/core/kv_component.h"
 #include "framework/core/settings.h"
 #include "sandbox/sandbox_test.h"
+#include "session/account/friend_manager.h"
 #include "session/launch/scene_fsm_component.h"
 #include "session/launch/scene_state_tool.h"
 #include "session/voice/voice_component.h"
@@ -260,6 +261,58 @@ TEST_F(TeamRoomTest, TheOverlayShowsTheMembersAndEachLineOnceWhenTheChatBarOpens
     user.Find("memberPortraitPool").Size();  // lays the row out
     user.TapAt(portraits.front().Find("profileBut").ScreenPosition());
     EXPECT_FALSE(user.Sees("chatMsgBar"));
+}
+
+TEST_F(TeamRoomTest, APortraitOpensAFriendsCardOrTheBarThatAppliesAndAnApplicationTheAnswer) {
+    FormRoom();
+    Frames();
+    const auto portraits = user.Find("memberPortraitPool").Children();
+    const auto tapPortrait = [&](std::size_t index) {
+        user.Find("memberPortraitPool").Size();  // lays the row out
+        user.TapAt(portraits[index].Find("profileBut").ScreenPosition());
+    };
+    // The card alone, and the bar with a card of its own; each names its member, or nobody while closed.
+    const auto mount = user.Find("memberInfoMountPoint").Children();
+    ASSERT_EQ(mount.size(), 2u);
+    const auto nameOn = [](const ui::Item& card) {
+        return card.IsActive() ? card.Find<ui::Text>("playerName/name").GetText() : "";
+    };
+    const auto card = [&] { return nameOn(mount[0]); };
+    const auto bar = [&] { return mount[1].IsActive() ? nameOn(mount[1].Find("mount").Children().at(0)) : ""; };
+
+    user.Tap("chatButton");
+    tapPortrait(0);  // Ben, no friend yet
+    EXPECT_FALSE(user.Sees("chatMsgBar"));
+    EXPECT_TRUE(user.Sees("sendApply"));
+    EXPECT_EQ(bar(), "小贝");
+    EXPECT_EQ(card(), "");
+    tapPortrait(0);
+    EXPECT_EQ(bar(), "") << "a second tap closes the bar";
+    tapPortrait(1);  // her own
+    EXPECT_EQ(card(), "小安");
+    EXPECT_EQ(bar(), "");
+
+    tapPortrait(0);
+    EXPECT_EQ(card(), "");
+    user.Tap("sendApply");
+    const auto application = NextForBen<msg::MsgFollowUPush>();
+    EXPECT_EQ(application.originid(), ANN);
+    EXPECT_EQ(bar(), "") << "sending closes the bar at once";
+
+    // Ben applies too while his bar is open; the application shows its answer and is not lost.
+    tapPortrait(0);
+    msg::MsgFollowUReq back;
+    back.set_targetid(ANN);
+    Ask<msg::MsgFollowUResp>(back);
+    ASSERT_TRUE(WaitFor([&] { return user.Sees("agreeApply") || (Frames(), false); }));
+    EXPECT_FALSE(user.Sees("addRow"));
+    EXPECT_EQ(bar(), "小贝");
+    user.Tap("agreeApply");
+    EXPECT_EQ(bar(), "");
+    ASSERT_TRUE(WaitFor([&] { return Root().FriendManager->GetEntityIDIsMyFriend(BEN) || (Frames(), false); }));
+    tapPortrait(0);
+    EXPECT_EQ(card(), "小贝") << "a friend's portrait shows the card alone";
+    EXPECT_EQ(bar(), "");
 }
 
 TEST_F(TeamRoomTest, ALineTypedIntoTheChatBarGoesToTheRoomAndShowsOnce) {

@@ -127,6 +127,10 @@ Item {
         }
     }
 
+    // A member's card, and the bar that applies to become friends or answers an application, over the member bar.
+    property Component memberInfoPanelObj: MemberInfoCard { Rect.pivot: "0.5,0" }
+    property Component friendActionPanelObj: FriendActionBar { Rect.pivot: "0.5,0" }
+
     Rect.anchors: "0,0,1x1"
 
     Logic {
@@ -182,6 +186,15 @@ Item {
                 visible: false
             }
         }
+    }
+
+    Item {
+        objectName: "memberInfoMountPoint"
+        Rect.anchors: "0.5,0,0x0"
+        Rect.pivot: "0.5,0"
+        Rect.position: "0,264"
+        width: 900
+        height: 420
     }
 
     Card {

@@ -18,8 +18,10 @@
 #include "framework/resources/template_load.h"
 #include "framework/ui/ui_toast.h"
 #include "session/account/account_manager.h"
+#include "session/account/friend_manager.h"
 #include "session/voice/voice_component.h"
 #include "world/components/character_model_com.h"
+#include "world/screens/friend_action_panel.h"
 #include "world/screens/member_portrait_info.h"
 #include "world/screens/msg_info.h"
 
@@ -103,13 +105,17 @@ void ChatPanel::Awake() {
     msgMountPoint = Bind("msgMountPoint");
     scrollRect = Bind<ui::ScrollView>("scrollRect");
     msgNoneBg = Bind("msgNoneBg");
+    memberInfoMountPoint = Bind("memberInfoMountPoint");
     memberPortraitInfoObj = Root().FindTemplate("memberPortraitInfo");
     characterChatMsgObj = Root().FindTemplate("characterChatMsg");
     playerChatMseObj = Root().FindTemplate("playerChatMsg");
+    memberInfoPanelObj = Root().FindTemplate("memberInfoPanelObj");
+    friendActionPanelObj = Root().FindTemplate("friendActionPanelObj");
 }
 
 void ChatPanel::OnInit() {
     _released = false;
+    MakeMemberCards();
     closeChatMsgBut.OnClick(this, &ChatPanel::CloseChatMsgButOnClick);
     chatButton.OnClick(this, &ChatPanel::ChatButOnClick);
     voiceButton.OnClick(this, &ChatPanel::VoiceButOnClick);
@@ -132,6 +138,8 @@ void ChatPanel::OnOpen() {
 void ChatPanel::OnClose() {
     SetShown(memberBar, false);
     SetChatMsgBarState(false);
+    SetFriendActionPanelActive(false);
+    SetMemberInfoPanelActive(false);
     _voiceState = VoiceRoomState::DoNothing;
     while (!memberInfos.empty()) RemoveMemberInfo(memberInfos.size() - 1);
     ClearMsgInfos();
@@ -139,6 +147,7 @@ void ChatPanel::OnClose() {
 
 void ChatPanel::ReleasePanel() {
     if (std::exchange(_released, true)) return;
+    DropMemberCards();
     while (!memberInfos.empty()) RemoveMemberInfo(memberInfos.size() - 1);
     ClearMsgInfos();
     for (const auto& button : {closeChatMsgBut, chatButton, voiceButton, sendButton}) {
@@ -216,12 +225,65 @@ void ChatPanel::SetMemberVoiceState(const std::string& uid, bool isOpen) {
     }
 }
 
-void ChatPanel::MemberProfileButOnClick(const std::string&) {
-    SetChatMsgBarState(false);
+void ChatPanel::MakeMemberCards() {
+    auto& templates = TemplateLoad::Instance();
+    auto* card = templates.Load(memberInfoPanelObj, &memberInfoMountPoint.Object());
+    auto* bar = templates.Load(friendActionPanelObj, &memberInfoMountPoint.Object());
+    memberInfoPanel = card ? card->GetComponent<MemberInfoPanel>() : nullptr;
+    friendActionPanel = bar ? bar->GetComponent<FriendActionPanel>() : nullptr;
+    if (!memberInfoPanel || !friendActionPanel) return VantoLog::error("成员名片或好友操作栏缺少它们的组件");
+    memberInfoPanel->OnClose();
+    memberInfoPanel->OnInit();
+    memberInfoPanel->SetMemberInfoPanelPosAddParent(0, 0, 0, memberInfoMountPoint);
+    friendActionPanel->OnInit();
+    friendActionPanel->OnClose();
+    friendActionPanel->SetFriendActionPanelPosAddParent(0, 0, 0, memberInfoMountPoint);
 }
 
-void ChatPanel::OnReceiveAddFriendApply(const ReceiveAddFriendApplyEvent&) {
+void ChatPanel::DropMemberCards() {
+    SetFriendActionPanelActive(false);
+    SetMemberInfoPanelActive(false);
+    for (SceneObject* object : {memberInfoPanel ? &memberInfoPanel->Object() : nullptr,
+                                friendActionPanel ? &friendActionPanel->Object() : nullptr}) {
+        if (object && !object->IsDying()) TemplateLoad::Instance().UnLoad(object);
+    }
+    memberInfoPanel = nullptr;
+    friendActionPanel = nullptr;
+}
+
+void ChatPanel::SetFriendActionPanelActive(bool isOpen) {
+    if (!friendActionPanel) return;
+    isOpen ? friendActionPanel->OnOpen() : friendActionPanel->OnClose();
+}
+
+void ChatPanel::SetMemberInfoPanelActive(bool isOpen) {
+    if (!memberInfoPanel) return;
+    isOpen ? memberInfoPanel->OnOpen() : memberInfoPanel->OnClose();
+}
+
+void ChatPanel::MemberProfileButOnClick(const std::string& uid) {
     SetChatMsgBarState(false);
+    auto& root = Vantoro::Init();
+    if (uid == root.Account->Uid() || root.FriendManager->GetEntityIDIsMyFriend(uid)) {
+        SetFriendActionPanelActive(false);
+        SetMemberInfoPanelActive(true);
+        if (memberInfoPanel) memberInfoPanel->UpdateMemberInfoPanel(uid);
+    } else {
+        SetFriendActionPanelActive(true);
+        if (friendActionPanel)
+            friendActionPanel->UpdateFriendOperation(FriendActionPanel::FriendActionEnum::AddFriend, uid);
+        SetMemberInfoPanelActive(false);
+    }
+}
+
+void ChatPanel::OnReceiveAddFriendApply(const ReceiveAddFriendApplyEvent& apply) {
+    SetChatMsgBarState(false);
+    SetFriendActionPanelActive(true);
+    SetMemberInfoPanelActive(false);
+    if (friendActionPanel) {
+        friendActionPanel->UpdateFriendOperation(FriendActionPanel::FriendActionEnum::ApplyFriend, apply.uid,
+                                                 apply.applyId);
+    }
 }
 
 void ChatPanel::OnRequestSuccMic(const RequestSuccMicEvent&) {
@@ -292,7 +354,10 @@ void ChatPanel::ChatButOnClick() {
     const bool open = !msgBarIsOpen;
     SetChatMsgBarState(open);
     SetShown(msgPrompt, false);
-    if (open) MsgBarOpenEvent();
+    if (!open) return;
+    SetFriendActionPanelActive(false);
+    SetMemberInfoPanelActive(false);
+    MsgBarOpenEvent();
 }
 
 void ChatPanel::CloseChatMsgButOnClick() {

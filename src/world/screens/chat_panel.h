@@ -13,6 +13,8 @@
 
 namespace vantoro {
 
+class FriendActionPanel;
+class MemberInfoPanel;
 class MemberPortraitInfo;
 class MsgInfo;
 struct ReceiveAddFriendApplyEvent;
@@ -24,8 +26,12 @@ struct RequestSuccMicEvent;
 ///
 /// Template: "memberBar" (with "memberBarBg", "chatButton", "voiceButton", "msgPrompt", "memberPortraitPool") and
 /// "chatMsgBar" (with "msgView", "closeChatMsgBut", "inputField", "sendButton", "msgMountPoint", "scrollRect",
-/// "msgNoneBg"); the templates `memberPortraitInfo`, `characterChatMsg` and `playerChatMsg`. Fields: the
-/// microphone's icons `voiceCloseSprite`, `voiceOpenSprite` and `voiceLoadingSprite`.
+/// "msgNoneBg"), "memberInfoMountPoint"; the templates `memberPortraitInfo`, `characterChatMsg`, `playerChatMsg`,
+/// `memberInfoPanelObj` and `friendActionPanelObj`. Fields: the microphone's icons `voiceCloseSprite`,
+/// `voiceOpenSprite` and `voiceLoadingSprite`.
+///
+/// A tap on a member's portrait shows the member's card, or for someone who is not yet a friend the bar that applies
+/// to become one; an application from another member shows the bar's answer row.
 class ChatPanel final : public ui::Widget, public TeamChatScreen {
 public:
     static constexpr float inputFieldMinWidth = 640;
@@ -55,6 +61,8 @@ public:
     void ReleasePanel();
     bool GetMsgBarState() const { return msgBarIsOpen; }
     void SetVoiceMicState(bool isOpen);
+    void SetFriendActionPanelActive(bool isOpen);
+    void SetMemberInfoPanelActive(bool isOpen);
     void ScrollRectToLowPos(float pos);
 
     /// The id of a line sent now: the user's uid and the milliseconds since 1970, joined.
@@ -64,6 +72,8 @@ private:
     void Configure(const Fields& fields) override;
     void Awake() override;
 
+    void MakeMemberCards();
+    void DropMemberCards();
     void AddMemberInfo(const std::string& uid, const std::string& name);
     void RemoveMemberInfo(std::size_t index);
     void UpdateMemberBarLayout();
@@ -89,11 +99,11 @@ private:
 
     ui::Item memberBar, memberBarBg, msgPrompt, memberPortraitPool;
     ui::Button chatButton, voiceButton;
-    ui::Item chatMsgBar, msgView, msgMountPoint, msgNoneBg;
+    ui::Item chatMsgBar, msgView, msgMountPoint, msgNoneBg, memberInfoMountPoint;
     ui::Button closeChatMsgBut, sendButton;
     ui::InputField inputField;
     ui::ScrollView scrollRect;
-    TemplatePtr memberPortraitInfoObj, characterChatMsgObj, playerChatMseObj;
+    TemplatePtr memberPortraitInfoObj, characterChatMsgObj, playerChatMseObj, memberInfoPanelObj, friendActionPanelObj;
     std::string voiceCloseSprite = "mic_off";
     std::string voiceOpenSprite = "mic";
     std::string voiceLoadingSprite = "mic_wait";
@@ -103,6 +113,8 @@ private:
     bool _released = false;
     std::vector<Ref<MemberPortraitInfo>> memberInfos;
     std::vector<Ref<MsgInfo>> msgInfos;
+    Ref<MemberInfoPanel> memberInfoPanel;
+    Ref<FriendActionPanel> friendActionPanel;
     PlayerRoomCom::VoiceRoomState _voiceState = PlayerRoomCom::VoiceRoomState::DoNothing;
     UnSubscribe receiveAddFriendUnSubscribe;
     UnSubscribe requestSuccMicEvent;

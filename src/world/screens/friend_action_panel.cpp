@@ -1,4 +1,4 @@
-#include "social/friends/friend_action_panel.h"
+#include "world/screens/friend_action_panel.h"
 
 #include "engine/core/text.h"
 #include "framework/core/ecs/ecs_world.h"

@@ -1,11 +1,11 @@
 #include "framework/core/ecs/ecs_world.h"
 #include "framework/core/events/event_component.h"
 #include "framework/core/events/social_events.h"
-#include "social/friends/friend_action_panel.h"
 #include "support/client_test.h"
 #include "world/components/avatar_markers.h"
 #include "world/components/character_info_com.h"
 #include "world/components/character_model_com.h"
+#include "world/screens/friend_action_panel.h"
 
 namespace vantoro {
 
