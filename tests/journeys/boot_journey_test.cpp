@@ -1,10 +1,19 @@
 #include "engine/io/files.h"
+#include "engine/ui/input_field.h"
 #include "framework/core/events/event_component.h"
 #include "framework/core/events/framework_events.h"
+#include "framework/core/kv_component.h"
 #include "framework/core/settings.h"
+#include "framework/ui/ui_root.h"
 #include "sandbox/sandbox.h"
+#include "session/account/account_manager.h"
+#include "session/account/friend_manager.h"
 #include "session/launch/scene_state_base.h"
+#include "session/screens/setting_panel.h"
+#include "social/friends/mine_panel.h"
+#include "social/moderation/command_panel.h"
 #include "support/client_test.h"
+#include "support/travel.h"
 
 namespace vantoro {
 
@@ -18,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char PHONE[] = "13800000007";
+constexpr char SECOND_PHONE[] = "13900000008";
 
 /// From the first launch to the request to enter the first space, in a real window, on a sandbox that the test can
 /// take down and bring back on the same ports and state.
@@ -90,20 +100,26 @@ protected:
 
     /// A new user, from the consent to the first enter request; gives the uid.
     std::string SignUp(bool look) {
-        const auto look_at = [&](const char* name) {
-            if (look) Look(name);
-        };
-        look_at("boot-privacy");
+        if (look) Look("boot-privacy");
         Advance(0.5f);
         user.Tap("同意并继续");
+        return SignIn(PHONE, "小明", look);
+    }
+
+    /// A new user from the login screen to the first enter request; gives the uid.
+    std::string SignIn(const std::string& phone, const std::string& name, bool look, const std::string& before = "") {
+        const auto look_at = [&](const char* shot) {
+            if (look) Look(shot);
+        };
         Await([] { return IsOpen(static_cast<LoginPanel*>(nullptr)); });
         Advance(0.5f);
         look_at("boot-login");
         user.Tap("手机号验证码登录");
-        Fill("phoneNumberInput", PHONE);
+        user.Find("phoneNumberInput").As<ui::InputField>().SetText("");
+        Fill("phoneNumberInput", phone);
         user.Tap("获取验证码");
-        Await([&] { return !sandbox->SentCode(PHONE).empty(); });
-        Fill("verificationCodeInput", sandbox->SentCode(PHONE));
+        Await([&] { return !sandbox->SentCode(phone).empty(); });
+        Fill("verificationCodeInput", sandbox->SentCode(phone));
         user.Tap("我已阅读并同意");
         user.Tap("登录");
         Await([] { return IsOpen(static_cast<RealNameConfirmPanel*>(nullptr)); });
@@ -117,10 +133,11 @@ protected:
         user.TapAt(user.Find("playerChoiceBoyPlane").Children().at(1).ScreenPosition());
         user.Tap("confirmPlayerModel");
         Advance(0.5f);
-        Fill("playerName", "小明");
+        Fill("playerName", name);
         user.Tap("confirmBtn");
         std::string uid;
-        Await([&] { return !(uid = Uid()).empty(); });
+        Await([&] { return !(uid = Uid()).empty() && uid != before; });
+        enterRequests = 0;  // a user of its own
         AwaitEnterRequest(uid);
         look_at("boot-entering");
         return uid;
@@ -198,6 +215,51 @@ TEST_F(BootJourney, WithEachServiceDownInTurnTheUserIsToldAndGetsInOnceItIsBack)
     StartSandbox();
     Answer("确定");
     AwaitEnterRequest(uid);
+    log.TakeErrors();
+}
+
+TEST_F(BootJourney, AfterSigningOutSomeoneElseSignsInAndSeesNothingOfTheFirst) {
+    const auto first = SignUp(false);
+    Await([&] { return HasArrived("201-01-" + first) || (Advance(0.05f), false); });
+    msg::basePlayer pal;
+    pal.set_uid("pal");
+    pal.set_nickname("老朋友");
+    sandbox->IssuePassport(pal);
+    sandbox->Befriend(first, "pal");
+    sandbox->GrantPrivilege(first);
+    Await([] { return Root().Account->IsSuperClient(); });
+    auto& ui = *Root().UIRoot;
+    ui.Show<MinePanel>();
+    const auto shown = [&](const char* name) { return user.Find(name).As<ui::Text>().GetText(); };
+    Await([&] { return (user.Sees("counts") && shown("counts") == "1") || (Advance(0.05f), false); });
+    EXPECT_EQ(shown("name"), "小明");
+    const auto firstToken = Root().KV->GetString(KV_ACCOUNT_TOKEN, "");
+
+    ui.ResetUI();
+    ui.Show<SettingPanel>();
+    Advance(0.5f);
+    user.Tap("logout");
+    Advance(0.5f);  // the sheet slides away before it asks
+    ASSERT_EQ(Dialog(), "退出登录吗");
+    Answer("确定");
+    const auto second = SignIn(SECOND_PHONE, "小红", false, first);
+    Await([&] { return HasArrived("201-01-" + second) || (Advance(0.05f), false); });
+    Advance(0.5f);
+
+    EXPECT_EQ(Root().Account->Uid(), second);
+    EXPECT_FALSE(Root().Account->IsSuperClient()) << "the first user's rights went with the first user";
+    EXPECT_NE(Root().KV->GetString(KV_ACCOUNT_TOKEN, ""), firstToken);
+    ui.Show<MinePanel>();
+    Await([&] { return user.Sees("暂无好友") || (Advance(0.05f), false); });
+    Look("boot-second-user");
+    EXPECT_EQ(shown("name"), "小红");
+    EXPECT_FALSE(user.Sees("小明"));
+    EXPECT_THAT(Root().FriendManager->FriendPlayers(), IsEmpty());
+    ui.ResetUI();
+    ui.Show<CommandPanel>({{"UID", first}});
+    Advance(0.5f);
+    EXPECT_TRUE(user.Sees("report"));
+    EXPECT_FALSE(user.Sees("punish")) << "no moderator's action";
     log.TakeErrors();
 }
 

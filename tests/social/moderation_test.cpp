@@ -21,6 +21,7 @@ namespace {
 
 constexpr char SQUARE[] = "02";
 constexpr char COFFEE_SHOP[] = "03";
+constexpr char TENT[] = "04";
 
 /// The actions on another avatar, on a scripted server, with "bob" standing in the space.
 class CommandPanelTest : public ConnectedTest {
@@ -90,6 +91,28 @@ TEST_F(CommandPanelTest, APrivilegedUserPunishesAnywhereAndInvitesOnlyStandingUs
     bob->AddComponent<ChairPosCom>();
     EXPECT_THAT(Open(), ElementsAre("report")) << "a seated avatar may still be reported";
     EXPECT_THAT(Toasts(), ElementsAre("邀请的玩家坐在椅子上,只能邀请不做在椅子上的玩家"));
+}
+
+TEST_F(CommandPanelTest, OnlyTheRenterMaySendAVisitorOutOfATent) {
+    for (const auto& [renter, privileged, offered] :
+         {std::tuple(UID, false, std::vector<std::string>{"kick", "report"}),
+          {"carol", false, {"report"}},
+          {"carol", true, {"punish", "report"}}}) {
+        SCOPED_TRACE(std::string(renter) + (privileged ? ", privileged" : ""));
+        In(TENT, privileged);
+        GameSpaceInfo::Instance().tentInfo = TentInfo{.tentOnwerUid = renter, .tentUid = "101-04-04"};
+        EXPECT_THAT(Open(), ElementsAreArray(offered));
+        Root().UIRoot->ResetUI();
+    }
+    In(TENT, false);
+    GameSpaceInfo::Instance().tentInfo = TentInfo{.tentOnwerUid = UID, .tentUid = "101-04-04"};
+    Open();
+    user.Tap("kick");
+    Advance(0.3f);
+    EXPECT_FALSE(Root().UIRoot->GetTargetPanelIsOpen<CommandPanel>());
+    ASSERT_TRUE(IsOpen("KickCharacterPanel"));
+    user.Tap("confirmBut");
+    EXPECT_EQ(NextRequest<msg::MsgTentKickOutReq>().kid(), "bob");
 }
 
 TEST_F(CommandPanelTest, AnAvatarThatHasGoneKeepsTheTemplatesNameAndAnEmptyUidClosesTheSheet) {

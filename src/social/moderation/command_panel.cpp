@@ -56,8 +56,7 @@ void CommandPanel::OnInit() {
     if (const auto* info = entity->GetComponent<CharacterInfoCom>()) {
         targetCharacterName.SetText(fmt::format("用户：{}", info->name));
     }
-    // The tent's screens come with the tents; until then there is nothing to send a visitor out with.
-    if (GameSpaceInfo::Instance().PlayerIsOnwerTent() && root.UIRoot->GetUIData("KickCharacterPanel")) {
+    if (GameSpaceInfo::Instance().PlayerIsOnwerTent()) {
         Bind("kick").SetActive(true);
         OnButton(Bind<ui::Button>("kick"),
                  [target] { Vantoro::Init().UIRoot->Show<KickCharacterPanel>({{"TargetNetID", target}}); });
