@@ -78,6 +78,36 @@ private:
             end
             Class("T.Empty", Stream)
             Class("T.NotAPanel")
+
+            local Note = Class("T.Note", IMessage)
+            function Note:CalculateSize() return 3 end
+            function Note:WriteTo(output) for i = 0, 2 do output:Set(i, string.byte("A") + i) end end
+            function Note:MergeFrom(input)
+                local text = ""
+                for i = 0, input:Length() - 1 do text = text .. string.char(input:Get(i)) end
+                note("merged " .. text)
+            end
+            Class("T.Blank", IMessage)
+
+            local DiskFull = Class("T.DiskFull", IOException)
+            function DiskFull:get_Message() return "磁盘已满" end
+            function DiskFull:get_Source() return "[" .. IOException.get_Source(self) .. "]" end
+            Class("T.PlainError", IOException)
+
+            local function over(items)
+                local i = 0
+                return function()
+                    i = i + 1
+                    return items[i]
+                end
+            end
+            local Bytes = Class("T.Bytes", ByteEnumerable)
+            function Bytes:GetEnumerator() return over({0, 0x7F, 0xFF}) end
+            local NotBytes = Class("T.NotBytes", ByteEnumerable)
+            function NotBytes:GetEnumerator() return over({1, 256}) end
+            local Values = Class("T.Values", IEnumerable)
+            function Values:GetEnumerator() return over({1, "二", {x = 3}}) end
+            Class("T.NoValues", IEnumerable)
         )");
     }
 };
@@ -119,6 +149,54 @@ TEST_F(ScriptAdaptersTest, ReadingAScriptStreamFillsTheHostsBuffer) {
     EXPECT_EQ(buffer, "..ABC.");
     EXPECT_EQ(script::Instantiate<StreamAdapter::Adapter>(domain, "T.Empty")->Read(buffer.data(), 0, 6), 0);
     EXPECT_EQ(buffer, "..ABC.");
+}
+
+TEST_F(ScriptAdaptersTest, TheHostSizesWritesAndFillsAScriptsMessage) {
+    const auto note = script::Instantiate<IMessageAdapter::Adapter>(domain, "T.Note");
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->CalculateSize(), 3);
+    EXPECT_EQ(note->WriteTo(), "ABC");
+    note->MergeFrom("xyz");
+    EXPECT_THAT(Calls(), ElementsAre("merged xyz"));
+
+    // Without the members a message is empty, and takes nothing in.
+    const auto blank = script::Instantiate<IMessageAdapter::Adapter>(domain, "T.Blank");
+    EXPECT_EQ(blank->CalculateSize(), 0);
+    EXPECT_EQ(blank->WriteTo(), "");
+    blank->MergeFrom("xyz");
+    EXPECT_THAT(Calls(), SizeIs(1));
+}
+
+TEST_F(ScriptAdaptersTest, AScriptsInputOutputErrorHasItsOwnMembersOrTheErrorsAndKeepsWhatIsSetOnIt) {
+    const auto diskFull = script::Instantiate<IOExceptionAdapter::Adapter>(domain, "T.DiskFull");
+    ASSERT_TRUE(diskFull);
+    EXPECT_EQ(diskFull->Message(), "磁盘已满");
+    EXPECT_EQ(diskFull->Source(), "[]");
+    diskFull->SetSource("存档");
+    diskFull->SetHelpLink("help/disk");
+    EXPECT_EQ(diskFull->Source(), "[存档]") << "the override reaches the stored source through its base";
+    EXPECT_EQ(diskFull->HelpLink(), "help/disk");
+    EXPECT_EQ(diskFull->StackTrace(), "");
+
+    const auto plain = script::Instantiate<IOExceptionAdapter::Adapter>(domain, "T.PlainError");
+    EXPECT_EQ(plain->Message(), IOExceptionAdapter::Adapter::DEFAULT_MESSAGE);
+    EXPECT_EQ(plain->HelpLink(), "") << "each error keeps its own";
+    EXPECT_EQ(plain->ToString(), "T.PlainError");
+}
+
+TEST_F(ScriptAdaptersTest, AScriptsSequencesAreReadAsBytesOrAsValues) {
+    const auto bytes = script::Instantiate<ByteEnumerableAdapter::Adapter>(domain, "T.Bytes");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->Bytes(), std::string("\x00\x7F\xFF", 3));
+    EXPECT_THROW(bytes->Values(), std::logic_error) << "only the bytes are forwarded";
+    EXPECT_THAT([&] { script::Instantiate<ByteEnumerableAdapter::Adapter>(domain, "T.NotBytes")->Bytes(); },
+                ThrowsMessage<ScriptError>(HasSubstr("not a byte")));
+
+    const auto values = script::Instantiate<IEnumerableAdapter::Adapter>(domain, "T.Values");
+    ASSERT_TRUE(values);
+    EXPECT_THAT(values->Values(), ElementsAre(1, "二", nlohmann::ordered_json{{"x", 3}}));
+    EXPECT_THAT(script::Instantiate<IEnumerableAdapter::Adapter>(domain, "T.NoValues")->Values(), IsEmpty());
+    EXPECT_EQ(lua_gettop(domain.State()), 0) << "nothing is left on the stack";
 }
 
 }  // namespace

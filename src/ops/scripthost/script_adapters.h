@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
 #include "ops/scripthost/script_proxy.h"
 #include "ops/scripthost/script_ui_base.h"
 
@@ -36,6 +41,89 @@ public:
         /// Hands the script's "Read" the caller's buffer, which it fills from `offset`, and returns the count it
         /// gives; 0 without such a method.
         int Read(char* buffer, int offset, int count);
+    };
+};
+
+/// Lets script classes implement the message interface, so that the host can size, write and fill a script's
+/// message. The bytes pass as lent buffers.
+class IMessageAdapter {
+public:
+    class Adapter final : public ScriptProxy {
+    public:
+        Adapter(ScriptDomain& domain, lua_State* state, int instanceIndex);
+
+        /// Hands the script's "MergeFrom" a buffer with the bytes.
+        void MergeFrom(const std::string& bytes);
+        /// What the script's "WriteTo" writes into a buffer of `CalculateSize()` bytes.
+        std::string WriteTo();
+        /// 0 without such a method.
+        int CalculateSize();
+    };
+};
+
+/// Lets script classes derive from the host's input and output error. Without an override each member is the
+/// error's own: a general message, no stack trace, the error itself as its base, and the help link and source that
+/// were last set.
+class IOExceptionAdapter {
+public:
+    class Adapter final : public ScriptProxy {
+    public:
+        static constexpr char DEFAULT_MESSAGE[] = "I/O error occurred.";
+
+        Adapter(ScriptDomain& domain, lua_State* state, int instanceIndex);
+
+        std::string Message();
+        std::string StackTrace();
+        std::string HelpLink();
+        void SetHelpLink(const std::string& link);
+        std::string Source();
+        void SetSource(const std::string& source);
+
+    private:
+        enum Member {
+            GET_MESSAGE,
+            GET_DATA,
+            GET_BASE_EXCEPTION,
+            GET_STACK_TRACE,
+            GET_HELP_LINK,
+            SET_HELP_LINK,
+            GET_SOURCE,
+            SET_SOURCE,
+            GET_OBJECT_DATA
+        };
+
+        void HostBody(int member, int arguments, int results) override;
+        /// The text that member gives; empty for none.
+        std::string Text(Member member);
+        void SetText(Member member, const std::string& text);
+
+        std::string _helpLink;
+        std::string _source;
+    };
+};
+
+/// Lets script classes be sequences of bytes: "GetEnumerator" gives a function that yields the next byte on each
+/// call, and nil at the end.
+class ByteEnumerableAdapter {
+public:
+    class Adapter final : public ScriptProxy {
+    public:
+        Adapter(ScriptDomain& domain, lua_State* state, int instanceIndex);
+
+        std::string Bytes();
+        /// Only the sequence of bytes is forwarded: asked for values without a type, it throws.
+        [[noreturn]] void Values();
+    };
+};
+
+/// Lets script classes be sequences of values, given as `ByteEnumerableAdapter`'s are; the host reads them as JSON.
+class IEnumerableAdapter {
+public:
+    class Adapter final : public ScriptProxy {
+    public:
+        Adapter(ScriptDomain& domain, lua_State* state, int instanceIndex);
+
+        std::vector<nlohmann::ordered_json> Values();
     };
 };
 

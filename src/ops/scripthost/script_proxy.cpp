@@ -46,10 +46,25 @@ const AdapterSpec* HostTypeOf(lua_State* state, int index) {
     return nullptr;
 }
 
+template <class Adapter>
+std::shared_ptr<ScriptProxy> Make(ScriptDomain& domain, lua_State* state, int index) {
+    return std::make_shared<typename Adapter::Adapter>(domain, state, index);
+}
+
+/// The proxy class of each host type, by the name of the type in script code.
 std::shared_ptr<ScriptProxy> MakeProxy(const AdapterSpec& spec, ScriptDomain& domain, lua_State* state, int index) {
-    if (spec.hostType == "ScriptUIBase") return std::make_shared<ScriptUIBaseAdapter::Adapter>(domain, state, index);
-    if (spec.hostType == "Stream") return std::make_shared<StreamAdapter::Adapter>(domain, state, index);
-    return std::make_shared<ScriptProxy>(spec, domain, state, index);
+    using Maker = std::shared_ptr<ScriptProxy> (*)(ScriptDomain&, lua_State*, int);
+    static const std::pair<std::string_view, Maker> makers[] = {
+        {"ScriptUIBase", Make<ScriptUIBaseAdapter>},
+        {"IMessage", Make<IMessageAdapter>},
+        {"IOException", Make<IOExceptionAdapter>},
+        {"ByteEnumerable", Make<ByteEnumerableAdapter>},
+        {"Stream", Make<StreamAdapter>},
+        {"IEnumerable", Make<IEnumerableAdapter>},
+    };
+    const auto found = std::ranges::find(makers, spec.hostType, &std::pair<std::string_view, Maker>::first);
+    if (found == std::end(makers)) return std::make_shared<ScriptProxy>(spec, domain, state, index);
+    return found->second(domain, state, index);
 }
 
 /// Calling a class: a new instance, which has a proxy when the class extends a host type.
