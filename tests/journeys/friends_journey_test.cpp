@@ -60,15 +60,6 @@ protected:
     bool Shows(const std::string& name) {
         return WaitFor([&] { return user.Sees(name) || (Advance(0.05f), false); });
     }
-    /// What reaches the second user, passing over the others' moves.
-    template <class T>
-    T NextForBob() {
-        for (;;) {
-            const auto message = bob.NextOfAnyClass();
-            if (const auto* wanted = dynamic_cast<const T*>(message.get())) return *wanted;
-        }
-    }
-
     sandbox::Sandbox server{{.stateDir = folder / "sandbox"}};
     sandbox::GameClient bob{server.GamePort()};
     Scope scope;
@@ -78,7 +69,7 @@ TEST_F(FriendsJourney, BecomeFriendsVisitFromTheOwnPageAndPartThere) {
     // The team rooms' member bar asks with this command.
     Root().Event->Fire(AddFriendCommand{.uid = BOB});
     ASSERT_TRUE(WaitFor([&] { return log.Has("我成功向 bob 发起了好友申请！"); }));
-    const auto application = NextForBob<msg::MsgFollowUPush>();
+    const auto application = bob.NextPast<msg::MsgFollowUPush>();
     EXPECT_EQ(application.originid(), ME);
     msg::MsgFollowUApplyReq yes;
     yes.set_applyid(application.applyid());
@@ -113,7 +104,7 @@ TEST_F(FriendsJourney, BecomeFriendsVisitFromTheOwnPageAndPartThere) {
     Answer("确定");
     ASSERT_TRUE(WaitFor([] { return !Vantoro::Init().FriendManager->GetEntityIDIsMyFriend(BOB); }));
     EXPECT_THAT(Toasts(), Contains("解除好友关系成功"));
-    const auto parted = NextForBob<msg::MsgFollowUApplyPush>();
+    const auto parted = bob.NextPast<msg::MsgFollowUApplyPush>();
     EXPECT_EQ(parted.newrelationlist(0).base().uid(), ME);
     Advance(0.5f);
     Screenshot("friends_list_after");

@@ -21,14 +21,6 @@ namespace {
 
 constexpr char ME[] = "mia";
 
-/// Sends a request and reads up to its reply, past any push.
-template <class Resp>
-void AskPast(sandbox::GameClient& client, const IMessage& request) {
-    client.socket.Write(EncodeFrame(request).value());
-    while (!dynamic_cast<const Resp*>(client.NextOfAnyClass().get())) {
-    }
-}
-
 /// The screens of a signed-in user's profile, friends and settings in a real window, over the user's home. Each leaves
 /// a screenshot.
 class FriendsScreensTest : public ClientTest {
@@ -108,11 +100,11 @@ TEST_F(FriendsScreensTest, TheOwnPageAndTheListsEmptyAndWithLongNames) {
         auto& other = *others.emplace_back(std::make_unique<sandbox::GameClient>(server.GamePort()));
         msg::MsgConnectReq handshake;
         handshake.set_sign(passport);
-        AskPast<msg::MsgConnectResp>(other, handshake);
+        other.AskPast<msg::MsgConnectResp>(handshake);
         msg::MsgEnterScenceReq enter;
         enter.set_forward("101-02-02");
-        AskPast<msg::MsgEnterScenceResp>(other, enter);
-        AskPast<msg::MsgSceneReadyResp>(other, msg::MsgSceneReadyReq());
+        other.AskPast<msg::MsgEnterScenceResp>(enter);
+        other.AskPast<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq());
     }
     ui.Show<MinePanel>();
     ASSERT_TRUE(WaitFor([&] { return user.Sees("4/5") || (Advance(0.05f), false); }));

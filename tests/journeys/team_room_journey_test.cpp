@@ -38,15 +38,6 @@ protected:
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
     }
 
-    template <class Resp>
-    Resp Ask(const IMessage& request) {
-        ben.socket.Write(EncodeFrame(request).value());
-        for (;;) {
-            auto message = ben.NextOfAnyClass();
-            if (const auto* wanted = dynamic_cast<const Resp*>(message.get())) return *wanted;
-        }
-    }
-
     sandbox::Sandbox server{{.stateDir = folder / "sandbox", .residents = 0}};
     sandbox::GameClient ben{server.GamePort()};
     Scope scope;
@@ -65,11 +56,11 @@ TEST_F(TeamRoomJourney, ARoomFormsAndItsChannelIsJoinedWithoutAnAudioDevice) {
     profile.set_bio("周末常在咖啡馆");
     msg::MsgConnectReq handshake;
     handshake.set_sign(server.IssuePassport(profile));
-    Ask<msg::MsgConnectResp>(handshake);
+    ben.AskPast<msg::MsgConnectResp>(handshake);
     msg::MsgEnterScenceReq enter;
     enter.set_forward(HOME);
-    Ask<msg::MsgEnterScenceResp>(enter);
-    Ask<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq());
+    ben.AskPast<msg::MsgEnterScenceResp>(enter);
+    ben.AskPast<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq());
     ASSERT_TRUE(WaitFor([&] { return Root().EcsWorld->GetEntityByNetID("ben") != nullptr; }));
 
     GameJoystick::Init()->Joystick->moveEnded();
@@ -85,7 +76,7 @@ TEST_F(TeamRoomJourney, ARoomFormsAndItsChannelIsJoinedWithoutAnAudioDevice) {
     line.set_roomid(room.teamRoomID);
     line.set_content("晚上好，要不要一起去咖啡馆？");
     line.set_msgid("ben-1");
-    Ask<msg::MsgTalkInRoomResp>(line);
+    ben.AskPast<msg::MsgTalkInRoomResp>(line);
     ASSERT_TRUE(WaitFor([&] { return room.TeamRoomMsgQueue.size() == 1 || (Advance(0.05f), false); }));
     Advance(0.2f);
     Screenshot("team_room_unread");
@@ -105,7 +96,7 @@ TEST_F(TeamRoomJourney, ARoomFormsAndItsChannelIsJoinedWithoutAnAudioDevice) {
     Screenshot("team_room_add_friend");
     msg::MsgFollowUReq application;
     application.set_targetid("ann");
-    Ask<msg::MsgFollowUResp>(application);
+    ben.AskPast<msg::MsgFollowUResp>(application);
     ASSERT_TRUE(WaitFor([&] { return user.Sees("agreeApply") || (Advance(0.05f), false); }));
     Advance(0.3f);
     Screenshot("team_room_application");

@@ -7,25 +7,6 @@ constexpr char SQUARE[] = "102-02-02";
 
 class PitchTest : public SandboxTest {
 protected:
-    GameClient In(const std::string& uid, const std::string& space) {
-        GameClient client = SignIn(uid);
-        msg::MsgEnterScenceReq enter;
-        enter.set_forward(space);
-        EXPECT_EQ(client.Ask<msg::MsgEnterScenceResp>(enter).codemsg().code(), 200);
-        EXPECT_EQ(client.Ask<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq()).codemsg().code(), 200);
-        Drain(client);
-        return client;
-    }
-
-    template <class Resp>
-    static Resp Answer(GameClient& client, const IMessage& request) {
-        client.socket.Write(*EncodeFrame(request));
-        for (;;) {
-            const auto message = client.NextOfAnyClass();
-            if (const auto* reply = dynamic_cast<const Resp*>(message.get())) return *reply;
-        }
-    }
-
     static msg::MsgEnterSoccerGroundResp Join(GameClient& client, bool red) {
         msg::MsgEnterSoccerGroundReq join;
         join.set_red(red);

@@ -39,6 +39,22 @@ public:
         return Next<Resp>();
     }
 
+    /// The next message of that class, past any others.
+    template <class T>
+    T NextPast() {
+        for (;;) {
+            const auto message = NextOfAnyClass();
+            if (const auto* wanted = dynamic_cast<const T*>(message.get())) return *wanted;
+        }
+    }
+
+    /// The reply, past whatever pushes come before it.
+    template <class Resp>
+    Resp AskPast(const IMessage& request) {
+        socket.Write(EncodeFrame(request).value());
+        return NextPast<Resp>();
+    }
+
     /// All that the sandbox had sent before it answers a harmless request: coming back to the foreground, which
     /// changes nothing for a user who never left it.
     std::vector<std::unique_ptr<IMessage>> Drain() {
@@ -98,6 +114,23 @@ protected:
         client.Next<msg::MsgServerPush>();
         if (DynamicConfig().ByteSizeLong() > 0) client.Next<msg::MsgDynamicConfigPush>();
         return client;
+    }
+
+    /// Shown in the space, with what came of it read.
+    GameClient In(const std::string& uid, const std::string& space) {
+        GameClient client = SignIn(uid);
+        msg::MsgEnterScenceReq enter;
+        enter.set_forward(space);
+        EXPECT_EQ(client.Ask<msg::MsgEnterScenceResp>(enter).codemsg().code(), 200);
+        EXPECT_EQ(client.Ask<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq()).codemsg().code(), 200);
+        Drain(client);
+        return client;
+    }
+
+    /// The reply, past whatever pushes come before it.
+    template <class Resp>
+    static Resp Answer(GameClient& client, const IMessage& request) {
+        return client.AskPast<Resp>(request);
     }
 
     /// The code of the reply to a harmless request. It also shows that no push was waiting.

@@ -8,27 +8,6 @@ constexpr char TENT[] = "102-04-1";
 
 class TentRentalTest : public SandboxTest {
 protected:
-    /// Shown in the space, with what came of it read.
-    GameClient In(const std::string& uid, const std::string& space) {
-        GameClient client = SignIn(uid);
-        msg::MsgEnterScenceReq enter;
-        enter.set_forward(space);
-        EXPECT_EQ(client.Ask<msg::MsgEnterScenceResp>(enter).codemsg().code(), 200);
-        EXPECT_EQ(client.Ask<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq()).codemsg().code(), 200);
-        Drain(client);
-        return client;
-    }
-
-    /// The reply, past whatever pushes come before it.
-    template <class Resp>
-    static Resp Answer(GameClient& client, const IMessage& request) {
-        client.socket.Write(*EncodeFrame(request));
-        for (;;) {
-            const auto message = client.NextOfAnyClass();
-            if (const auto* reply = dynamic_cast<const Resp*>(message.get())) return *reply;
-        }
-    }
-
     static msg::MsgApplyTentReq Renting(const std::string& tent, const std::string& name) {
         msg::MsgApplyTentReq request;
         request.set_spaceid(tent);

@@ -43,20 +43,15 @@ inline std::shared_ptr<bool> ShakeHands(sandbox::Sandbox& server, const std::str
 inline std::unique_ptr<sandbox::GameClient> EnterAs(sandbox::Sandbox& server, const std::string& uid,
                                                     const std::string& space) {
     auto client = std::make_unique<sandbox::GameClient>(server.GamePort());
-    const auto ask = [&client]<class Resp>(const IMessage& request, Resp /*kind*/) {
-        client->socket.Write(EncodeFrame(request).value());
-        while (!dynamic_cast<const Resp*>(client->NextOfAnyClass().get())) {
-        }
-    };
     msg::basePlayer profile;
     profile.set_uid(uid);
     msg::MsgConnectReq handshake;
     handshake.set_sign(server.IssuePassport(profile));
-    ask(handshake, msg::MsgConnectResp{});
+    client->AskPast<msg::MsgConnectResp>(handshake);
     msg::MsgEnterScenceReq enter;
     enter.set_forward(space);
-    ask(enter, msg::MsgEnterScenceResp{});
-    ask(msg::MsgSceneReadyReq{}, msg::MsgSceneReadyResp{});
+    client->AskPast<msg::MsgEnterScenceResp>(enter);
+    client->AskPast<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq{});
     return client;
 }
 

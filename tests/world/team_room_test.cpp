@@ -67,27 +67,12 @@ protected:
         profile.set_nickname("小贝");
         msg::MsgConnectReq handshake;
         handshake.set_sign(server.IssuePassport(profile));
-        const auto connected = Ask<msg::MsgConnectResp>(handshake);
+        const auto connected = ben.AskPast<msg::MsgConnectResp>(handshake);
         benVoiceId = static_cast<std::uint32_t>(connected.player().voiceid());
         msg::MsgEnterScenceReq enter;
         enter.set_forward(HOME);
-        Ask<msg::MsgEnterScenceResp>(enter);
-        Ask<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq());
-    }
-
-    /// Ben's reply, passing over the pushes before it.
-    template <class Resp>
-    Resp Ask(const IMessage& request) {
-        ben.socket.Write(EncodeFrame(request).value());
-        return NextForBen<Resp>();
-    }
-
-    template <class T>
-    T NextForBen() {
-        for (;;) {
-            auto message = ben.NextOfAnyClass();
-            if (const auto* wanted = dynamic_cast<const T*>(message.get())) return *wanted;
-        }
+        ben.AskPast<msg::MsgEnterScenceResp>(enter);
+        ben.AskPast<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq());
     }
 
     PlayerRoomCom& AnnsRoom() { return *Root().EcsWorld->GetPlayerEntity()->GetComponent<PlayerRoomCom>(); }
@@ -105,7 +90,7 @@ protected:
     void BenJoinsVoice() {
         msg::MsgAgoraTokenReq request;
         request.set_roomid(roomId);
-        const auto token = Ask<msg::MsgAgoraTokenResp>(request);
+        const auto token = ben.AskPast<msg::MsgAgoraTokenResp>(request);
         ASSERT_EQ(token.codemsg().code(), 200);
         benEngine = voice::VoiceEngine::Create(server.VoiceAppId(), "127.0.0.1", server.VoicePort());
         benChannel = benEngine->CreateChannel(roomId);
@@ -169,7 +154,7 @@ TEST_F(TeamRoomTest, StoppingBesideAnotherFormsARoomWhoseVoiceTheOtherHears) {
 
     // Ben walks off: the room of one that is left is dissolved, and Ann leaves its voice.
     msg::MsgRoomDisconnectReq leave;
-    ASSERT_EQ(Ask<msg::MsgRoomDisconnectResp>(leave).codemsg().code(), 200);
+    ASSERT_EQ(ben.AskPast<msg::MsgRoomDisconnectResp>(leave).codemsg().code(), 200);
     ASSERT_TRUE(WaitFor([&] { return AnnsRoom().TeamRoomMemberPool.empty(); }));
     EXPECT_TRUE(AnnsRoom().teamRoomID.empty());
     EXPECT_FALSE(Root().Voice->IsInTeamVoiceRoom());
@@ -182,7 +167,7 @@ TEST_F(TeamRoomTest, StoppingBesideAnotherFormsARoomWhoseVoiceTheOtherHears) {
 TEST_F(TeamRoomTest, ChatLinesGoToTheOtherMemberAndAreNotEchoed) {
     FormRoom();
     Root().Event->FireNow(SendMsgCommand{.content = "你好呀", .msgId = "ann-1"});
-    const auto heard = NextForBen<msg::MsgTalkInRoomPush>();
+    const auto heard = ben.NextPast<msg::MsgTalkInRoomPush>();
     EXPECT_EQ(heard.uid(), ANN);
     EXPECT_EQ(heard.content(), "你好呀");
     ASSERT_TRUE(WaitFor(
@@ -194,14 +179,14 @@ TEST_F(TeamRoomTest, ChatLinesGoToTheOtherMemberAndAreNotEchoed) {
     line.set_roomid(roomId);
     line.set_content("嗨");
     line.set_msgid("ben-1");
-    EXPECT_EQ(Ask<msg::MsgTalkInRoomResp>(line).msgid(), "ben-1");
+    EXPECT_EQ(ben.AskPast<msg::MsgTalkInRoomResp>(line).msgid(), "ben-1");
     ASSERT_TRUE(WaitFor([&] { return AnnsRoom().TeamRoomMsgQueue.size() == 2; }));
     EXPECT_EQ(AnnsRoom().TeamRoomMsgQueue.back().NickName, "小贝");
     EXPECT_FALSE(AnnsRoom().TeamRoomMsgQueue.back().IsMySelf);
 
     // Outside the room no line is taken.
     line.set_roomid("team99");
-    EXPECT_EQ(Ask<msg::MsgTalkInRoomResp>(line).codemsg().code(), 4403);
+    EXPECT_EQ(ben.AskPast<msg::MsgTalkInRoomResp>(line).codemsg().code(), 4403);
 }
 
 TEST_F(TeamRoomTest, LeavingWhileTheTokenIsAwaitedOpensNoMicrophone) {
@@ -243,7 +228,7 @@ TEST_F(TeamRoomTest, TheOverlayShowsTheMembersAndEachLineOnceWhenTheChatBarOpens
     request.set_roomid(roomId);
     request.set_content(line);
     request.set_msgid("ben-1");
-    Ask<msg::MsgTalkInRoomResp>(request);
+    ben.AskPast<msg::MsgTalkInRoomResp>(request);
     ASSERT_TRUE(WaitFor([&] { return AnnsRoom().TeamRoomMsgQueue.size() == 1 || (Frames(), false); }));
     Frames();
     EXPECT_TRUE(user.Sees("msgPrompt"));
@@ -295,7 +280,7 @@ TEST_F(TeamRoomTest, APortraitOpensAFriendsCardOrTheBarThatAppliesAndAnApplicati
     tapPortrait(0);
     EXPECT_EQ(card(), "");
     user.Tap("sendApply");
-    const auto application = NextForBen<msg::MsgFollowUPush>();
+    const auto application = ben.NextPast<msg::MsgFollowUPush>();
     EXPECT_EQ(application.originid(), ANN);
     EXPECT_EQ(bar(), "") << "sending closes the bar at once";
 
@@ -303,7 +288,7 @@ TEST_F(TeamRoomTest, APortraitOpensAFriendsCardOrTheBarThatAppliesAndAnApplicati
     tapPortrait(0);
     msg::MsgFollowUReq back;
     back.set_targetid(ANN);
-    Ask<msg::MsgFollowUResp>(back);
+    ben.AskPast<msg::MsgFollowUResp>(back);
     ASSERT_TRUE(WaitFor([&] { return user.Sees("agreeApply") || (Frames(), false); }));
     EXPECT_FALSE(user.Sees("addRow"));
     EXPECT_EQ(bar(), "小贝");
@@ -325,7 +310,7 @@ TEST_F(TeamRoomTest, ALineTypedIntoTheChatBarGoesToTheRoomAndShowsOnce) {
     ASSERT_TRUE(user.Sees("sendButton"));
     user.Tap("sendButton");
 
-    const auto heard = NextForBen<msg::MsgTalkInRoomPush>();
+    const auto heard = ben.NextPast<msg::MsgTalkInRoomPush>();
     EXPECT_EQ(heard.content(), "你好");
     ASSERT_TRUE(WaitFor([&] { return AnnsRoom().TeamRoomMsgQueue.size() == 1 || (Frames(), false); }));
     EXPECT_THAT(AnnsRoom().TeamRoomMsgQueue.front().MsgID, MatchesRegex("ann[0-9]{13}"));
