@@ -1,10 +1,10 @@
 #include "bench/crowd.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "app/client.h"
+#include "bench/idle_launcher.h"
 #include "framework/core/app_const.h"
 #include "framework/core/data_paths.h"
 #include "framework/core/ecs/ecs_world.h"
@@ -30,20 +30,6 @@ namespace fs = std::filesystem;
 constexpr char ME[] = "onlooker";
 constexpr char SQUARE[] = "101-02-02";
 
-/// In place of the launcher, which would ask for consent and fetch the launch configuration.
-class IdleLauncher final : public SceneStateBase {
-    void OnEnter(const SceneHistory& /*historyState*/) override {}
-    void OnUpdate() override {}
-    void OnExit() override {}
-    std::string GetSceneName() const override { return "Launcher"; }
-};
-
-fs::path FreshFolder() {
-    std::string pattern = fs::temp_directory_path() / "vantoro-crowd-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-    return pattern;
-}
-
 bool HasArrived() {
     const auto& root = Vantoro::Init();
     const auto* world = root.EcsWorld.Get();
@@ -53,16 +39,12 @@ bool HasArrived() {
 
 }  // namespace
 
-CrowdedSquare::CrowdedSquare(int residents, bool drawn) : _folder(FreshFolder()) {
-    SceneFsmComponent::MakeStates = [] {
-        auto pool = SceneStateFactory::GetSceneState();
-        pool[SceneState::LauncherState] = std::make_unique<IdleLauncher>();
-        return pool;
-    };
-    _sandbox =
-        std::make_unique<sandbox::Sandbox>(sandbox::Options{.stateDir = _folder / "sandbox", .residents = residents});
+CrowdedSquare::CrowdedSquare(int residents, bool drawn) {
+    SceneFsmComponent::MakeStates = StatesWithIdleLauncher;
+    _sandbox = std::make_unique<sandbox::Sandbox>(
+        sandbox::Options{.stateDir = _folder.path / "sandbox", .residents = residents});
     _engine.emplace(EngineOptions{
-        .dataFolder = _folder / "data", .packagedFolder = VANTORO_BUILD_DIR "/packaged", .headless = !drawn});
+        .dataFolder = _folder.path / "data", .packagedFolder = VANTORO_BUILD_DIR "/packaged", .headless = !drawn});
     StartClient();
     auto& root = Vantoro::Init();
     RunUntil([&] { return root.IsReady(); }, "the client's start");
@@ -99,8 +81,6 @@ CrowdedSquare::~CrowdedSquare() {
     Singletons::Reset();
     SceneFsmComponent::MakeStates = SceneStateFactory::GetSceneState;
     _sandbox.reset();
-    std::error_code ignored;
-    fs::remove_all(_folder, ignored);
 }
 
 void CrowdedSquare::WalkResidents() {

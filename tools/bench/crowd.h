@@ -1,9 +1,9 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 
+#include "bench/fresh_folder.h"
 #include "engine/core/engine.h"
 #include "engine/core/lifetime.h"
 #include "protocol/base.pb.h"
@@ -32,7 +32,7 @@ private:
     /// Runs frames until `done` holds. Throws when it has waited in vain.
     void RunUntil(const std::function<bool()>& done, const char* what);
 
-    std::filesystem::path _folder;
+    FreshFolder _folder;
     std::optional<Engine> _engine;
     std::unique_ptr<sandbox::Sandbox> _sandbox;
     std::vector<msg::MsgScenePush> _playerLists;

@@ -1,8 +1,12 @@
 // A drawn frame of the square in a real window: with two hundred residents who all walk, against the user alone. One
-// iteration is one frame; the residents' samples come every twelfth frame, sent while the clock is stopped.
+// iteration is one frame; the residents' samples come every twelfth frame, sent while the clock is stopped. The last
+// frame of each is left in the build folder as crowd-N.png.
+
+#include <string>
 
 #include "bench/crowd.h"
 #include "bench/figure.h"
+#include "engine/ui/screen.h"
 
 namespace vantoro::bench {
 namespace {
@@ -18,6 +22,8 @@ void Drawn(benchmark::State& state, int residents) {
         }
         square.Frame();
     }
+    // For the reader, who may want to see what was measured.
+    screen::SaveScreenshot(std::string(VANTORO_BUILD_DIR "/crowd-") + std::to_string(residents) + ".png");
 }
 
 const Figure figure{"crowd.frame_ratio",

@@ -1,13 +1,12 @@
 // From an engine's start to its first picture in a real window: the client's, a first launch on a fresh data folder
 // up to the launcher screen over its scene, against an empty window. One iteration is one start.
 
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
 
 #include "app/client.h"
 #include "bench/figure.h"
+#include "bench/fresh_folder.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/screen.h"
@@ -24,23 +23,6 @@ namespace {
 
 constexpr float FRAME_SECONDS = 1.0f / 60;
 constexpr int MOST_FRAMES = 600;
-
-/// A data folder of its own, removed with it.
-class FreshFolder {
-public:
-    FreshFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "vantoro-bench-XXXXXX";
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-        path = pattern;
-    }
-    FreshFolder(const FreshFolder&) = delete;
-    ~FreshFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::filesystem::path path;
-};
 
 EngineOptions InAWindow(const FreshFolder& folder) {
     return {.dataFolder = folder.path / "data", .packagedFolder = VANTORO_BUILD_DIR "/packaged", .headless = false};
