@@ -32,23 +32,26 @@ long long GraphicsCardNumber(const std::string& name) {
 Graphics DescribeGraphics() {
     const Graphics none{.name = UNKNOWN, .vendor = UNKNOWN, .type = "none", .version = UNKNOWN};
     if (Engine::Options().headless) return none;
-    Engine::Use<Display>();
-    // A context of its own: the window has none before it is first drawn.
+    auto* context = Engine::Use<Display>().Context();
+    if (!context) return none;
+    // The window's context, on a surface of its own: the window may not be on screen yet.
     QOffscreenSurface surface;
+    surface.setFormat(context->format());
     surface.create();
-    QOpenGLContext context;
-    if (!context.create() || !context.makeCurrent(&surface)) return none;
+    if (!context->makeCurrent(&surface)) return none;
     const auto ask = [&](GLenum name) -> std::string {
-        const auto* answer = context.functions()->glGetString(name);
+        const auto* answer = context->functions()->glGetString(name);
         return answer ? reinterpret_cast<const char*>(answer) : UNKNOWN;
     };
-    return {.name = ask(GL_RENDERER),
-            .vendor = ask(GL_VENDOR),
-            .type = context.isOpenGLES() ? "OpenGL ES" : "OpenGL",
-            .version = ask(GL_VERSION),
-            .memoryMegabytes = static_cast<int>(GraphicsCardNumber("mem_info_vram_total") / MEGABYTE),
-            .deviceId = static_cast<int>(GraphicsCardNumber("device")),
-            .vendorId = static_cast<int>(GraphicsCardNumber("vendor"))};
+    Graphics graphics{.name = ask(GL_RENDERER),
+                      .vendor = ask(GL_VENDOR),
+                      .type = context->isOpenGLES() ? "OpenGL ES" : "OpenGL",
+                      .version = ask(GL_VERSION),
+                      .memoryMegabytes = static_cast<int>(GraphicsCardNumber("mem_info_vram_total") / MEGABYTE),
+                      .deviceId = static_cast<int>(GraphicsCardNumber("device")),
+                      .vendorId = static_cast<int>(GraphicsCardNumber("vendor"))};
+    context->doneCurrent();
+    return graphics;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QGuiApplication>
+#include <QQuickGraphicsDevice>
 #include <QScreen>
 #include <QTimer>
 #include <clocale>
@@ -92,6 +93,15 @@ Display::Display() {
     _qml->addImportPath("qrc:/ui");
 
     _window = std::make_unique<QQuickWindow>();
+    if (!headless) {
+        // One context for the window and for whoever asks the driver about itself: a second one would cost as much
+        // again at every start.
+        auto context = std::make_unique<QOpenGLContext>();
+        if (context->create()) {
+            _context = std::move(context);
+            _window->setGraphicsDevice(QQuickGraphicsDevice::fromOpenGLContext(_context.get()));
+        }
+    }
     _window->setTitle("Vantoro");
     _window->setColor(QColor(0xF4, 0xF5, 0xFA));
     _world = new QQuickItem(_window->contentItem());
@@ -112,6 +122,7 @@ Display::Display() {
 
 Display::~Display() {
     _window.reset();
+    _context.reset();
     _qml.reset();
     _animationClock->uninstall();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QOpenGLContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -18,6 +19,9 @@ public:
 
     QQmlEngine& Qml() { return *_qml; }
     QQuickWindow& Window() { return *_window; }
+    /// The window's OpenGL context. It is made with the window, so that the driver can be asked about before the
+    /// first frame. Null without a display, or when the driver gives none.
+    QOpenGLContext* Context() { return _context.get(); }
     /// Fills the window, in pixels, behind everything else.
     QQuickItem& World() { return *_world; }
     /// The parent of all UI, in design units.
@@ -37,6 +41,7 @@ private:
 
     std::unique_ptr<AnimationClock> _animationClock;
     std::unique_ptr<QQmlEngine> _qml;
+    std::unique_ptr<QOpenGLContext> _context;
     std::unique_ptr<QQuickWindow> _window;
     QQuickItem* _world;
     QQuickItem* _canvas;
