@@ -3,6 +3,7 @@
 #include "world/systems/character_basics_state_controller.h"
 #include "world/systems/character_move_behavior.h"
 #include "world/systems/character_move_controller.h"
+#include "world/systems/emotion_sys.h"
 #include "world/systems/football/foot_ball_field_controll.h"
 #include "world/systems/friend_sys.h"
 #include "world/systems/game_camera_behavior.h"
@@ -10,6 +11,7 @@
 #include "world/systems/people_animation_behavior.h"
 #include "world/systems/people_model_behavior.h"
 #include "world/systems/player_animation_controller.h"
+#include "world/systems/player_banned_post_controller.h"
 #include "world/systems/player_free_move_controller.h"
 #include "world/systems/player_motion_detection_controller.h"
 #include "world/systems/player_move_behavior.h"
@@ -34,9 +36,10 @@ std::vector<std::unique_ptr<ISystem>> InOrder() {
 std::vector<std::unique_ptr<ISystem>> SystemFactory::GetSystems() {
     return InOrder<CharacterBasicsStateController, PlayerAnimationController, PlayerMoveController,
                    PlayerFreeMoveController, CharacterMoveController, FootBallFieldControll, FriendSys,
-                   PlayerRoomController, PlayerMotionDetectionController, TentInfoController, InteractionController,
-                   PlayerMoveBehavior, CharacterMoveBehavior, CharacterBasicsStateBehavior, PeopleModelBehavior,
-                   PeopleAnimationBehavior, GameCameraBehavior, PropModelBehavior, TentBehavior>();
+                   PlayerRoomController, EmotionSys, PlayerMotionDetectionController, PlayerBannedPostController,
+                   TentInfoController, InteractionController, PlayerMoveBehavior, CharacterMoveBehavior,
+                   CharacterBasicsStateBehavior, PeopleModelBehavior, PeopleAnimationBehavior, GameCameraBehavior,
+                   PropModelBehavior, TentBehavior>();
 }
 
 }  // namespace vantoro

@@ -17,6 +17,9 @@
 #include "social/moderation/command_panel.h"
 #include "social/moderation/kick_character_panel.h"
 #include "social/moderation/punish_panel.h"
+#include "social/moods/mood_bubble_ui.h"
+#include "social/moods/mood_msg_input_panel.h"
+#include "social/moods/pick_emotion_panel.h"
 #include "social/notices/notice_panel.h"
 #include "social/notices/notice_text_move.h"
 #include "social/stars/celebrity_apply_star_panel.h"
@@ -32,6 +35,7 @@ void RegisterSocialBehaviours() {
     RegisterBehaviours<PlayerHeadUI, CharacterNameUI, PlayerHeadFeatureUI, KickCharacterPanel>();
     RegisterBehaviours<GamePanel, NoticePanel, NoticeTextMove>();
     RegisterBehaviours<BubbleMsgInputPanel, BubbleMsgRootUI, BubbleMsgInfo>();
+    RegisterBehaviours<MoodBubbleUI, MoodMsgInputPanel, PickEmotionPanel>();
     RegisterBehaviours<CommentBoardPanel, CommentItem, CommentTopicItem>();
     RegisterBehaviours<CommandPanel, PunishPanel>();
     RegisterBehaviours<CelebrityPanel, CelebrityItem, CelebrityInfoPanel, CelebrityDynamicItem, CelebrityReserveItem,

@@ -1,9 +1,15 @@
+#include "engine/render/camera.h"
 #include "framework/core/ecs/ecs_world.h"
+#include "framework/core/events/event_component.h"
+#include "framework/core/events/world_events.h"
+#include "framework/ui/ui_root.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/sandbox_test.h"
 #include "session/launch/scene_state_tool.h"
+#include "social/moods/mood_bubble_ui.h"
 #include "support/client_test.h"
 #include "support/travel.h"
+#include "world/components/avatar_markers.h"
 
 namespace vantoro {
 namespace {
@@ -18,46 +24,40 @@ protected:
         StartResources();
         Root().Net->Listen<msg::MsgConnectResp>(
             &scope, [](const msg::MsgConnectResp& reply) { AccountManager::Instance().AccountInfo = reply.player(); });
-        msg::basePlayer ann;
-        ann.set_uid("ann");
-        ann.set_nickname("小安");
-        ann.set_model(101);
-        server.IssuePassport(ann);
-        const auto welcomed = ShakeHands(server, "ann", scope);
+        const auto welcomed = ShakeHands(server, "ann", scope, 101, "小安");
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
         SceneStateTool::MsgEnterScenceReq(HOME);
-        EXPECT_TRUE(WaitFor([&] { return HasArrived(HOME) || (Advance(0.05f), false); }));
+        EXPECT_TRUE(Await([] { return HasArrived(HOME); }));
 
         msg::basePlayer profile;
         profile.set_uid("ben");
         profile.set_nickname("小贝");
         profile.set_model(104);
-        msg::MsgConnectReq handshake;
-        handshake.set_sign(server.IssuePassport(profile));
-        Ask<msg::MsgConnectResp>(handshake);
-        msg::MsgEnterScenceReq enter;
-        enter.set_forward(HOME);
-        Ask<msg::MsgEnterScenceResp>(enter);
-        Ask<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq());
-        EXPECT_TRUE(WaitFor([&] { return Root().EcsWorld->GetEntityByNetID("ben") != nullptr; }));
+        server.IssuePassport(profile);  // known from now on, with his looks
+        ben = EnterAs(server, "ben", HOME);
+        EXPECT_TRUE(Await([] { return Root().EcsWorld->GetEntityByNetID("ben") != nullptr; }));
+        // A step apart, so that what floats over each can be told apart.
+        Root().Event->FireNow(
+            ConstraintPlayPosEvent{.ConstraintPos = {6, 0, 4.5f}, .ConstraintObjects = ConstraintObject::Player});
+        Advance(0.5f);
     }
 
-    template <class Resp>
-    Resp Ask(const IMessage& request) {
-        ben.socket.Write(EncodeFrame(request).value());
-        for (;;) {
-            auto message = ben.NextOfAnyClass();
-            if (const auto* wanted = dynamic_cast<const Resp*>(message.get())) return *wanted;
-        }
+    /// What Ben asks is answered to him alone; Ann sees what comes of it.
+    void BenSends(const IMessage& request) { ben->socket.Write(EncodeFrame(request).value()); }
+
+    /// A tap on the middle of Ann's avatar, which opens her buttons.
+    void TapAnn() {
+        const Vec3 body = Root().EcsWorld->GetPlayerEntity()->GetSceneObject().Position() + 0.9f * UP;
+        const Vec3 point = Camera::Main()->WorldToScreen(body);
+        user.TapAt({point.x, point.y});
     }
 
-    /// Runs frames until the condition holds.
     bool Await(const std::function<bool()>& done) {
         return WaitFor([&] { return done() || (Advance(0.05f), false); });
     }
 
     sandbox::Sandbox server{{.stateDir = folder / "sandbox", .residents = 0}};
-    sandbox::GameClient ben{server.GamePort()};
+    std::unique_ptr<sandbox::GameClient> ben;
     Scope scope;
 };
 
@@ -65,7 +65,7 @@ TEST_F(TalkingJourney, BubblesStackOverBothAvatars) {
     for (const auto* line : {"嗨，小安！", "你的小屋真好看 🌷"}) {
         msg::MsgSendBubbleReq bubble;
         bubble.set_content(line);
-        Ask<msg::MsgSendBubbleResp>(bubble);
+        BenSends(bubble);
         ASSERT_TRUE(Await([&] { return user.Sees(line); }));
         Advance(0.5f);
     }
@@ -76,6 +76,38 @@ TEST_F(TalkingJourney, BubblesStackOverBothAvatars) {
     Advance(0.3f);
     Screenshot("bubbles");
     ASSERT_TRUE(Await([&] { return !user.Sees("嗨，小安！"); })) << "a bubble lasts a few seconds";
+    for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("unknown behaviour"));
+}
+
+TEST_F(TalkingJourney, MoodsShowOverTheAvatarsAndDoNotDisturbMarksTheName) {
+    msg::MsgEmoChangeReq mood;
+    mood.set_emoji("6");
+    mood.set_content("有点困了，想喝杯咖啡");
+    BenSends(mood);
+    TapAnn();
+    ASSERT_TRUE(user.Sees("userMoodButton"));
+    user.Tap("userMoodButton");
+    ASSERT_TRUE(user.Sees("confirmBut"));
+    Advance(0.3f);
+    Screenshot("mood_editor");
+    user.Tap("inputField");
+    user.Type("今天也要开心 ✨");
+    user.TapAt(user.Find("panel").Children().at(1).ScreenPosition());
+    user.Tap("confirmBut");
+    ASSERT_TRUE(Await([&] { return user.Sees("moodImage"); }));
+    Advance(0.3f);
+    for (const auto& item : Root().UIRoot->Root().Find("PlayerHeadUI").Find("moodBubbleRoot").Children()) {
+        const auto* bubble = item.GetComponent<MoodBubbleUI>();
+        if (bubble && bubble->uid == "ben") user.TapAt(bubble->Root().Find("bubbleBut").ScreenPosition());
+    }
+    Advance(0.3f);
+    Screenshot("moods");
+
+    TapAnn();
+    user.Tap("bannedBtn");
+    ASSERT_TRUE(Await([] { return Root().EcsWorld->GetPlayerEntity()->HasComponent<PlayerBannedPostCom>(); }));
+    Advance(0.3f);
+    Screenshot("do_not_disturb");
     for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("unknown behaviour"));
 }
 

@@ -204,6 +204,37 @@ TEST_F(PresenceTest, BubblesReachTheOthersInTheSpaceAndNotTheSender) {
     EXPECT_EQ(dan.Ask<msg::MsgSendBubbleResp>(bubble).codemsg().code(), 4555) << "in no space";
 }
 
+TEST_F(PresenceTest, MoodsAndDoNotDisturbReachTheOthersAndFollowTheUser) {
+    GameClient ann = InSpace("ann", SQUARE), bob = InSpace("bob", SQUARE);
+    Drain(ann);
+    msg::MsgEmoChangeReq mood;
+    mood.set_emoji("3");
+    mood.set_content("开心");
+    EXPECT_EQ(ann.Ask<msg::MsgEmoChangeResp>(mood).codemsg().code(), 200);
+    const auto pushed = bob.Next<msg::MsgEmoChangePush>();
+    EXPECT_EQ(std::tie(pushed.uid(), pushed.emotion().emoji(), pushed.emotion().content()),
+              std::make_tuple("ann", "3", "开心"));
+    msg::MsgLeaveMeAloneReq alone;
+    alone.set_open(true);
+    EXPECT_TRUE(ann.Ask<msg::MsgLeaveMeAloneResp>(alone).open());
+    EXPECT_EQ(bob.Next<msg::MsgLeaveMeAlonePush>().ShortDebugString(), R"(uid: "ann" open: true)");
+    EXPECT_THAT(Drain(ann), IsEmpty()) << "the sender applies its own from the answers";
+
+    const auto inCoffeeShop = EnterAndReady(ann, COFFEE_SHOP);
+    const auto own = std::ranges::find(inCoffeeShop, std::string("ann"), [](const auto& p) { return p.base().uid(); });
+    ASSERT_NE(own, inCoffeeShop.end());
+    EXPECT_TRUE(own->lma());
+    EXPECT_EQ(own->base().emotion().content(), "开心");
+
+    mood.clear_content();
+    EXPECT_EQ(ann.Ask<msg::MsgEmoChangeResp>(mood).codemsg().code(), 200);
+    GameClient cid = SignIn("cid");
+    const auto seen = EnterAndReady(cid, COFFEE_SHOP);
+    const auto ann2 = std::ranges::find(seen, std::string("ann"), [](const auto& p) { return p.base().uid(); });
+    ASSERT_NE(ann2, seen.end());
+    EXPECT_FALSE(ann2->base().has_emotion()) << "a mood without text is deleted";
+}
+
 TEST_F(PresenceTest, NewcomerGetsTheKeptStateAndOnlyOnceReady) {
     GameClient ann = InSpace("ann", SQUARE);
     GameClient bob = SignIn("bob");

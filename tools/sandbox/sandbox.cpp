@@ -42,6 +42,8 @@ Sandbox::Sandbox(const Options& options)
     ServeBoard(_game, _presence);
     ServeStars(_game, _users, _presence);
     ServeBubbles(_game, _presence);
+    ServeMoods(_game, _users, _presence);
+    ServeDoNotDisturb(_game, _presence);
     ServeTents(_game, _presence);
     ServePitch(_game, _presence);
     _residents.Start();

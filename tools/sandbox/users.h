@@ -35,6 +35,8 @@ struct User {
     /// By uid: Unix seconds at which the friendship began.
     std::map<std::string, std::int64_t> friends;
     bool privileged = false;
+    /// Do-not-disturb; not kept across runs.
+    bool leaveMeAlone = false;
     /// Of the latest login.
     std::string passport;
     /// Kept up to date by the game server.

@@ -128,6 +128,7 @@ void PlayerHeadFeatureUI::UserSettingButtonOnClick() {
 }
 
 void PlayerHeadFeatureUI::UserMoodButtonOnClick() {
+    Vantoro::Init().UIRoot->Show<class MoodMsgInputPanel>();
     OnClose();
 }
 

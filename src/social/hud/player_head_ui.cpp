@@ -19,6 +19,8 @@
 #include "social/hud/character_name_ui.h"
 #include "social/hud/player_head_feature_ui.h"
 #include "social/moderation/command_panel.h"
+#include "social/moods/mood_bubble_ui.h"
+#include "social/moods/mood_msg_input_panel.h"
 #include "world/components/avatar_markers.h"
 #include "world/components/chair_pos_com.h"
 #include "world/components/character_ani_com.h"
@@ -34,6 +36,24 @@ constexpr char BUSY_MARK[] = "(在忙)";
 
 EcsWorld* World() {
     return Vantoro::Init().EcsWorld.Get();
+}
+
+/// Removes the widgets of avatars that have gone and makes those of avatars that have come. One pass over the avatars,
+/// and one look-up for each: a crowd costs in proportion to its size.
+template <class Pool, class Add, class Remove>
+void Reconcile(const Pool& pool, std::vector<std::string>& gone, const EntitySet& entities, Add add, Remove remove) {
+    std::unordered_set<std::string_view> present;
+    for (const IEntity& entity : entities) present.insert(entity.NetID());
+    for (const auto& [uid, widget] : pool) {
+        if (!present.contains(uid)) gone.push_back(uid);
+    }
+    while (!gone.empty()) {
+        remove(gone.back());
+        gone.pop_back();
+    }
+    for (const IEntity& entity : entities) {
+        if (!pool.contains(entity.NetID())) add(entity);
+    }
 }
 
 bool IsOwn(const IEntity& entity) {
@@ -57,6 +77,8 @@ void PlayerHeadUI::OnInit() {
     PlayerHeadFeatureBut = Root().FindTemplate("playerHeadFeatureBut");
     userNameRoot = Bind("userNameRoot");
     featureButRoot = Bind("featureButRoot");
+    moodBubble = Root().FindTemplate("moodBubble");
+    moodBubbleRoot = Bind("moodBubbleRoot");
     bubbleMsgPanel = Root().FindTemplate("bubbleMsgPanel");
     bubbleMsgRoot = Bind("bubbleMsgRoot");
     InitFeatureUI();
@@ -89,6 +111,7 @@ void PlayerHeadUI::OnHide() {
 void PlayerHeadUI::OnDisable() {
     RemoveAllNamePanel();
     DestroyFeatureUI();
+    RemoveAllEntityMoodBubble();
 }
 
 bool PlayerHeadUI::IsCareEntity(const IEntity& entity) {
@@ -97,29 +120,20 @@ bool PlayerHeadUI::IsCareEntity(const IEntity& entity) {
 
 void PlayerHeadUI::UpdateCareEntity(const EntitySet& entities) {
     NamePanelDetectionEntity(entities);
+    MoodBubbleDetectionEntity(entities);
     BubbleMsgRootDetectionEntity(entities);
     UserInputOnClickByScreen();
     for (const IEntity& entity : entities) {
         UpdateFeatureUI(entity);
         UpdateNamePanel(entity);
-        UpdateBubbleMsg(entity, false);
+        UpdateBubbleMsg(entity, UpdateMoodBubble(entity));
     }
 }
 
 void PlayerHeadUI::NamePanelDetectionEntity(const EntitySet& entities) {
-    // One pass over the avatars, and one look-up for each: a crowd costs in proportion to its size.
-    std::unordered_set<std::string_view> present;
-    for (const IEntity& entity : entities) present.insert(entity.NetID());
-    for (const auto& [uid, label] : namePool) {
-        if (!present.contains(uid)) destroyName.push_back(uid);
-    }
-    while (!destroyName.empty()) {
-        RemoveNamePanel(destroyName.back());
-        destroyName.pop_back();
-    }
-    for (const IEntity& entity : entities) {
-        if (!namePool.contains(entity.NetID())) AddNamePanel(entity);
-    }
+    Reconcile(
+        namePool, destroyName, entities, [this](const IEntity& entity) { AddNamePanel(entity); },
+        [this](const std::string& uid) { RemoveNamePanel(uid); });
 }
 
 void PlayerHeadUI::AddNamePanel(const IEntity& entity) {
@@ -171,19 +185,67 @@ void PlayerHeadUI::UpdateNamePanel(const IEntity& entity) {
     label.UpdateNameUIPos(entity.GetSceneObject().Position());
 }
 
+void PlayerHeadUI::MoodBubbleDetectionEntity(const EntitySet& entities) {
+    Reconcile(
+        moodBubblePool, destroyMoodBubble, entities, [this](const IEntity& entity) { AddEntityMoodBubble(entity); },
+        [this](const std::string& uid) { RemoveEntityMoodBubble(uid); });
+}
+
+void PlayerHeadUI::AddEntityMoodBubble(const IEntity& entity) {
+    auto* object = TemplateLoad::Instance().Load(moodBubble, &moodBubbleRoot.Object());
+    auto* bubble = object ? object->GetComponent<MoodBubbleUI>() : nullptr;
+    if (!bubble) return;
+    const Ref<const IEntity> avatar(&entity);
+    bubble->Offset = PlayerOffset(entity);
+    bubble->OnOpen(true, [avatar] { return avatar ? PlayerOffset(*avatar) : Vec2(0); });
+    bubble->uid = entity.NetID();
+    moodBubblePool.emplace(entity.NetID(), bubble);
+}
+
+void PlayerHeadUI::RemoveEntityMoodBubble(const std::string& uid) {
+    const auto found = moodBubblePool.find(uid);
+    if (found == moodBubblePool.end()) return;
+    const Ref<MoodBubbleUI> bubble = found->second;
+    moodBubblePool.erase(found);
+    if (!bubble) return;
+    bubble->OnClose();
+    bubble->Offset = Vec2(0);
+    TemplateLoad::Instance().UnLoad(&bubble->Object());
+}
+
+void PlayerHeadUI::RemoveAllEntityMoodBubble() {
+    std::vector<Ref<MoodBubbleUI>> bubbles;
+    for (const auto& [uid, bubble] : std::exchange(moodBubblePool, {})) bubbles.push_back(bubble);
+    for (auto bubble = bubbles.rbegin(); bubble != bubbles.rend(); ++bubble) {
+        if (*bubble) TemplateLoad::Instance().UnLoad(&(*bubble)->Object());
+    }
+}
+
+bool PlayerHeadUI::UpdateMoodBubble(const IEntity& entity) {
+    const auto found = moodBubblePool.find(entity.NetID());
+    if (found == moodBubblePool.end() || !found->second) return false;
+    auto& bubble = *found->second;
+    const auto* info = entity.GetComponent<CharacterInfoCom>();
+    const std::string text = info ? info->emotionContent : "";
+    const bool own = IsOwn(entity);
+    const bool giveWay =
+        own && ((featureUI && featureUI->isOpen) || Vantoro::Init().UIRoot->GetTargetPanelIsOpen<MoodMsgInputPanel>());
+    // A mood without text is never shown, whatever its emoji.
+    if (text.empty() || giveWay) {
+        bubble.OnClose();
+        return false;
+    }
+    bubble.OnOpen(false);
+    bubble.SetBubbleMoodInfo(own, text, info->emoji);
+    bubble.UpdateMoodBubbleUIPos(entity.GetSceneObject().Position());
+    return true;
+}
+
 void PlayerHeadUI::BubbleMsgRootDetectionEntity(const EntitySet& entities) {
-    std::unordered_set<std::string_view> present;
-    for (const IEntity& entity : entities) present.insert(entity.NetID());
-    for (const auto& [uid, stack] : bubbleMsgRootPool) {
-        if (!present.contains(uid)) destroyBubbleMsgRoot.push_back(uid);
-    }
-    while (!destroyBubbleMsgRoot.empty()) {
-        RemoveEntityBubbleMsgRoot(destroyBubbleMsgRoot.back());
-        destroyBubbleMsgRoot.pop_back();
-    }
-    for (const IEntity& entity : entities) {
-        if (!bubbleMsgRootPool.contains(entity.NetID())) AddEntityBubbleMsgRoot(entity);
-    }
+    Reconcile(
+        bubbleMsgRootPool, destroyBubbleMsgRoot, entities,
+        [this](const IEntity& entity) { AddEntityBubbleMsgRoot(entity); },
+        [this](const std::string& uid) { RemoveEntityBubbleMsgRoot(uid); });
 }
 
 void PlayerHeadUI::AddEntityBubbleMsgRoot(const IEntity& entity) {

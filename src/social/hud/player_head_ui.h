@@ -11,10 +11,11 @@ namespace vantoro {
 
 class BubbleMsgRootUI;
 class CharacterNameUI;
+class MoodBubbleUI;
 class PlayerHeadFeatureUI;
 
-/// What floats over the avatars of a world space: a name label and a stack of chat bubbles over each, and the buttons
-/// of the user's own avatar.
+/// What floats over the avatars of a world space: a name label, a mood and a stack of chat bubbles over each, and the
+/// buttons of the user's own avatar.
 /// A bridge system of the entity world tells it every frame which avatars there are; it places its widgets over them
 /// and turns a short tap on the own avatar into its buttons. Each world state opens it when its space is ready, and
 /// the panel reset closes it; it owns all that it makes. Main thread.
@@ -45,6 +46,13 @@ private:
     void RemoveAllNamePanel();
     void UpdateNamePanel(const IEntity& entity);
 
+    void MoodBubbleDetectionEntity(const EntitySet& entities);
+    void AddEntityMoodBubble(const IEntity& entity);
+    void RemoveEntityMoodBubble(const std::string& uid);
+    void RemoveAllEntityMoodBubble();
+    /// Whether the avatar shows its mood in this frame.
+    bool UpdateMoodBubble(const IEntity& entity);
+
     void BubbleMsgRootDetectionEntity(const EntitySet& entities);
     void AddEntityBubbleMsgRoot(const IEntity& entity);
     void RemoveEntityBubbleMsgRoot(const std::string& uid);
@@ -57,13 +65,17 @@ private:
     void DetectionPlayerEntityIsOnClick(Vec2 screenPosition);
 
     TemplatePtr userNameText;
+    TemplatePtr moodBubble;
     TemplatePtr PlayerHeadFeatureBut;
     TemplatePtr bubbleMsgPanel;
     ui::Item userNameRoot;
+    ui::Item moodBubbleRoot;
     ui::Item featureButRoot;
     ui::Item bubbleMsgRoot;
     std::unordered_map<std::string, Ref<CharacterNameUI>> namePool;
     std::vector<std::string> destroyName;
+    std::unordered_map<std::string, Ref<MoodBubbleUI>> moodBubblePool;
+    std::vector<std::string> destroyMoodBubble;
     std::unordered_map<std::string, Ref<BubbleMsgRootUI>> bubbleMsgRootPool;
     std::vector<std::string> destroyBubbleMsgRoot;
     Ref<PlayerHeadFeatureUI> featureUI;

@@ -133,6 +133,7 @@ Presence::Occupant& Presence::Enter(const msg::basePlayer& profile, const User* 
     state.set_rotation(SPAWN_YAW);
     state.set_scenestatus(1);
     state.mutable_tag()->set_star(profile.isstar());
+    state.set_lma(user && user->leaveMeAlone);
     return occupant;
 }
 

@@ -134,6 +134,10 @@ void ServePitch(GameServer& server, Presence& presence);
 void ServeMap(GameServer& server, Presence& presence);
 /// Chat bubbles, passed on to the others in the sender's space and never back to the sender.
 void ServeBubbles(GameServer& server, Presence& presence);
+/// Moods, kept in the profile and passed on to the others in the sender's space.
+void ServeMoods(GameServer& server, Users& users, Presence& presence);
+/// Do-not-disturb, which follows the user from space to space and is passed on to the others there.
+void ServeDoNotDisturb(GameServer& server, Presence& presence);
 /// The message board of each space, with its tabs, pages, likes and deletions. Boards start with posts of the
 /// residents, and are not kept across runs.
 void ServeBoard(GameServer& server, Presence& presence);
