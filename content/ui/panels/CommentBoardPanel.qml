@@ -106,7 +106,7 @@ Panel {
                         objectName: "content"
                         x: 180
                         y: 102
-                        width: parent.width - x - 66
+                        width: parent.width - x - 210  // clear of the like count below the trash can
                         wrapMode: Text.Wrap
                         lineHeight: 1.15
                         font.pixelSize: 42
