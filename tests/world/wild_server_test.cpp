@@ -199,10 +199,19 @@ TEST_F(WildServerTest, MessagesOfEveryClassFilledAtRandomBreakNothing) {
     const auto classes = EveryMessageClass();
     ASSERT_GT(classes.size(), 50u);
     const std::vector<Opener> screens = {
-        Toggle<class CommentBoardPanel>(), Toggle<class CelebrityPanel>(),
-        Toggle<class MapPanel>(),          Toggle<class FriendListPanel>({{"IsShowAllFriend", true}}),
-        Toggle<class MinePanel>(),         Toggle<class ChoiceSquarePanel>(),
-        Toggle<class HireTentPanel>(),     Toggle<class SettingPanel>(),
+        Toggle<class CommentBoardPanel>(),
+        Toggle<class CelebrityPanel>(),
+        Toggle<class MapPanel>(),
+        Toggle<class FriendListPanel>({{"IsShowAllFriend", true}}),
+        Toggle<class MinePanel>(),
+        Toggle<class ChoiceSquarePanel>(),
+        Toggle<class HireTentPanel>(),
+        Toggle<class SettingPanel>(),
+        Toggle<class CommandPanel>({{"UID", std::string("u2")}}),
+        Toggle<class EditTentPanel>({{"TentID", std::string(TENT)}}),
+        Toggle<class SettingTentNamePanel>(),
+        Toggle<class CelebrityApplyStarPanel>(),
+        Toggle<class GamePanel>({{"NeedMap", true}}),
     };
 
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
