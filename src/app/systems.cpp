@@ -4,7 +4,9 @@
 #include "world/systems/character_move_behavior.h"
 #include "world/systems/character_move_controller.h"
 #include "world/systems/emotion_sys.h"
+#include "world/systems/football/foot_ball_controll.h"
 #include "world/systems/football/foot_ball_field_controll.h"
+#include "world/systems/football/foot_ball_move_behavior.h"
 #include "world/systems/friend_sys.h"
 #include "world/systems/game_camera_behavior.h"
 #include "world/systems/interaction_controller.h"
@@ -35,11 +37,11 @@ std::vector<std::unique_ptr<ISystem>> InOrder() {
 
 std::vector<std::unique_ptr<ISystem>> SystemFactory::GetSystems() {
     return InOrder<CharacterBasicsStateController, PlayerAnimationController, PlayerMoveController,
-                   PlayerFreeMoveController, CharacterMoveController, FootBallFieldControll, FriendSys,
-                   PlayerRoomController, EmotionSys, PlayerMotionDetectionController, PlayerBannedPostController,
-                   TentInfoController, InteractionController, PlayerMoveBehavior, CharacterMoveBehavior,
-                   CharacterBasicsStateBehavior, PeopleModelBehavior, PeopleAnimationBehavior, GameCameraBehavior,
-                   PropModelBehavior, TentBehavior>();
+                   PlayerFreeMoveController, CharacterMoveController, FootBallFieldControll, FootBallControll,
+                   FriendSys, PlayerRoomController, EmotionSys, PlayerMotionDetectionController,
+                   PlayerBannedPostController, TentInfoController, InteractionController, PlayerMoveBehavior,
+                   CharacterMoveBehavior, FootBallMoveBehavior, CharacterBasicsStateBehavior, PeopleModelBehavior,
+                   PeopleAnimationBehavior, GameCameraBehavior, PropModelBehavior, TentBehavior>();
 }
 
 }  // namespace vantoro

@@ -9,6 +9,7 @@
 #include "world/components/character_model_com.h"
 #include "world/components/character_move_com.h"
 #include "world/components/cloud_creator.h"
+#include "world/components/foot_ball_com.h"
 #include "world/components/foot_ball_field_com.h"
 #include "world/components/foot_print_com.h"
 #include "world/components/friend_com.h"
@@ -48,19 +49,20 @@
 #include "world/screens/user_guide_panel.h"
 #include "world/systems/football/foot_ball_enter_trigger.h"
 #include "world/systems/football/foot_ball_field.h"
+#include "world/systems/football/foot_ball_trigger.h"
 
 namespace vantoro {
 
 void RegisterWorldBehaviours() {
     RegisterBehaviours<GameJoystick, ObjectInteractionInfo, PlayerColliderGoToSpace, Rotate, TentInfoUI, MapPlayerPoint,
                        MapPanelTentPoint, CloudCreator, ObjectRotation, FootBallEnterTrigger, FootBallField,
-                       HeartEffect>();
+                       HeartEffect, FootBallTrigger>();
     RegisterBehaviours<ChatPanel, MemberPortraitInfo, MsgInfo, MemberInfoPanel, FriendActionPanel>();
     ComponentFactory::Register<PlayerComponent, CharacterComponent, CelebrityCom, PlayerBannedPostCom, CharacterInfoCom,
                                CharacterModelCom, CharacterMoveCom, CharacterAniCom, PlaceCom, PlayerRoomCom,
                                ChairPosCom, AppearHeartCom, InteractionInfoCom, PropModelCom, TeenagerCom, TentCom,
                                FriendCom, PlayerGestureCom, FootPrintCom, TriggerCom, FootBallFieldCom,
-                               FootBallFieldPlayerCom>();
+                               FootBallFieldPlayerCom, FootBallCom>();
     RegisterBehaviours<LoadingPanel, GameBackgroundPanel, ChangeEffectPanel, PlayerChatSystem, HireTentPanel,
                        EnterTentHintPanel, EndTentHintPanel, EditTentPanel, SettingTentNamePanel, EndHireTentPanel,
                        MapPanel, ChoiceSquarePanel, SquareInfoElement, FriendHeadElement, FriendCountElement,

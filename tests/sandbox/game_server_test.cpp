@@ -59,7 +59,7 @@ TEST_F(GameServerTest, EveryRequestIsAnsweredInItsOwnReplyTypeWithItsSerial) {
     }
     EXPECT_EQ(requests, 55);
     // A request that no family of the sandbox answers yet.
-    EXPECT_EQ(SignIn("ann").Ask<msg::MsgSoccerHitResp>(msg::MsgSoccerHitReq()).codemsg().code(), NOT_HANDLED.code);
+    EXPECT_EQ(SignIn("ann").Ask<msg::MsgClearShowResp>(msg::MsgClearShowReq()).codemsg().code(), NOT_HANDLED.code);
 }
 
 TEST_F(GameServerTest, HandlerGetsTheUserOfTheConnectionAndItsPushesFollowTheReply) {

@@ -63,5 +63,47 @@ TEST_F(PitchTest, TheRangeIsAnsweredInEverySpace) {
     EXPECT_EQ(Join(ann, true).codemsg().code(), 4563);
 }
 
+TEST_F(PitchTest, AKickRollsTheBallForThoseNearAndAGoalIsFollowedByTheKickOff) {
+    GameClient ann = In("ann", SQUARE), bob = In("bob", SQUARE);
+    Answer<msg::MsgEnterSGRangeResp>(ann, msg::MsgEnterSGRangeReq());
+    auto balls = Heard<msg::MsgSoccerBallPush>(ann);
+    ASSERT_EQ(balls.size(), 1U) << "coming near shows the ball";
+    ASSERT_EQ(balls[0].trails_size(), 1);
+    EXPECT_EQ(balls[0].trails(0).hitpointx(), 9000);
+    EXPECT_EQ(balls[0].trails(0).hitpointy(), 24800);
+
+    // From behind the ball, straight at the high goal.
+    msg::MsgSoccerHitReq hit;
+    hit.mutable_hitpoint()->set_hitpointx(9000);
+    hit.mutable_hitpoint()->set_hitpointy(24000);
+    EXPECT_EQ(Answer<msg::MsgSoccerHitResp>(ann, hit).codemsg().code(), 200);
+    EXPECT_TRUE(Heard<msg::MsgSoccerBallPush>(bob).empty()) << "bob has not come near";
+    balls = Heard<msg::MsgSoccerBallPush>(ann);
+    ASSERT_EQ(balls.size(), 1U);
+    const auto& path = balls[0];
+    ASSERT_GT(path.trails_size(), 30);
+    EXPECT_EQ(path.frames_size(), path.trails_size());
+    for (int i = 1; i < path.trails_size(); ++i) {
+        // At 60 points a second, never faster than 20 units a second.
+        EXPECT_LE(path.trails(i).hitpointy() - path.trails(i - 1).hitpointy(), 20000 / 60);
+        EXPECT_GE(path.frames(i), path.frames(i - 1)) << "it rolls on";
+    }
+    EXPECT_GT(path.trails(path.trails_size() - 1).hitpointy(), 35500) << "behind the goal line";
+
+    EXPECT_TRUE(ann.Next<msg::MsgSoccerGoalPush>().red()) << "red attacks the high goal";
+    Answer<msg::MsgEnterSGRangeResp>(bob, msg::MsgEnterSGRangeReq());
+    balls = Heard<msg::MsgSoccerBallPush>(bob);
+    ASSERT_EQ(balls.size(), 1U);
+    EXPECT_EQ(balls[0].trails(0).hitpointx(), -10000) << "one who comes after the goal sees it parked";
+    EXPECT_EQ(Answer<msg::MsgSoccerHitResp>(bob, hit).codemsg().code(), 200);
+    EXPECT_TRUE(Heard<msg::MsgSoccerBallPush>(bob).empty()) << "a parked ball is not kicked";
+
+    for (auto* client : {&ann, &bob}) {
+        const auto kickOff = client->Next<msg::MsgSoccerBallPush>();
+        ASSERT_EQ(kickOff.trails_size(), 1);
+        EXPECT_EQ(kickOff.trails(0).hitpointy(), 24800);
+    }
+}
+
 }  // namespace
 }  // namespace vantoro::sandbox

@@ -81,7 +81,7 @@ TEST_F(PitchTest, RangeNoticesAskTheServerExceptALeaveFromWithinRange) {
     EXPECT_TRUE(Team().empty()) << "leaving the range forgets the roster";
     EXPECT_EQ(peer.Received<msg::MsgEnterSGRangeReq>().size(), 2u) << "and says nothing";
     Notice(false);
-    EXPECT_EQ(peer.Received<msg::MsgEnterSGRangeReq>().size(), 3u) << "a leave out of range asks like an entry";
+    EXPECT_EQ(NextRequest<msg::MsgEnterSGRangeReq>().req().uid(), UID) << "a leave out of range asks like an entry";
 }
 
 TEST_F(PitchTest, TheChoiceOffersOnlyASideWithRoom) {

@@ -1,7 +1,14 @@
+#include <chrono>
+#include <cmath>
 #include <map>
+#include <numbers>
+#include <set>
+
+#include <asio/steady_timer.hpp>
 
 #include "sandbox/families/presence.h"
 #include "sandbox/log.h"
+#include "sandbox/loop.h"
 
 namespace vantoro::sandbox {
 namespace {
@@ -21,25 +28,108 @@ struct Spot {
     float z = 0;
 };
 
-/// The middle of each square's pitch, by colmar; the pitch runs 20 along z.
+/// The middle of each square's pitch, by colmar; the pitch runs 20 along z and 12 across.
 Spot PitchCentre(const Place& square) {
     return square.colmar == "102" ? Spot{9, 25.5f} : Spot{8.14f, 47.5f};
+}
+
+/// Where the ball is put for a kick-off, the point from which the clients drop it after a goal.
+Spot KickOffSpot(const Place& square) {
+    return square.colmar == "102" ? Spot{9, 24.8f} : Spot{8.14f, 49.3f};
 }
 
 int Thousandths(float units) {
     return static_cast<int>(units * 1000);
 }
 
-/// The pitch of each square: who plays on which side. Everyone in the square hears of joins and departures, and a
-/// user coming near is told who plays. Loop thread only.
+/// The ball's path: a point for each frame of the clients, at 60 a second.
+constexpr int POINTS_A_SECOND = 60;
+constexpr auto POINT_TIME = std::chrono::microseconds(1'000'000 / POINTS_A_SECOND);
+/// A kick rolls the ball this far in a second and a half, slowing down, unless it meets a line or a goal: far enough
+/// to score from the kick-off spot.
+constexpr float KICK_UNITS = 12;
+constexpr int KICK_POINTS = POINTS_A_SECOND * 3 / 2;
+constexpr float HALF_WIDTH = 6;
+constexpr float HALF_LENGTH = 10;
+/// Of the goal's mouth, and how far the ball goes in behind the line.
+constexpr float GOAL_HALF_WIDTH = 1.5f;
+constexpr float GOAL_DEPTH = 0.6f;
+constexpr float BALL_RADIUS = 0.3f;
+/// The clients' roll step turns the ball by 30 degrees.
+constexpr float DEGREES_A_ROLL_STEP = 30;
+/// After a goal: the clients show it for 5 s; then the ball is put back.
+constexpr auto KICK_OFF_DELAY = std::chrono::seconds(6);
+/// The point that tells the clients that the ball is parked after a goal.
+constexpr int PARKED = -10000;
+
+/// The path of a kick from `from`, along `direction` (of length 1), and whether it ends in a goal: 1 the high-z
+/// one, -1 the low one, 0 none. Side and end lines throw the ball back.
+struct Kick {
+    std::vector<Spot> points;
+    std::vector<int> rolls;
+    int goal = 0;
+};
+
+Kick KickPath(Spot centre, Spot from, Spot direction) {
+    Kick kick;
+    Spot at = from;
+    float rolled = 0;
+    float travelled = 0;
+    for (int step = 1; step <= KICK_POINTS; ++step) {
+        const float t = static_cast<float>(step) / KICK_POINTS;
+        // Slowing evenly to a stop.
+        const float along = KICK_UNITS * (1 - (1 - t) * (1 - t));
+        const float stride = along - travelled;
+        travelled = along;
+        at.x += direction.x * stride;
+        at.z += direction.z * stride;
+        if (std::abs(at.x - centre.x) > HALF_WIDTH) {
+            const float side = at.x > centre.x ? 1.0f : -1.0f;
+            at.x = centre.x + side * (2 * HALF_WIDTH - std::abs(at.x - centre.x));
+            direction.x = -direction.x;
+        }
+        if (kick.goal == 0 && std::abs(at.z - centre.z) > HALF_LENGTH) {
+            const float end = at.z > centre.z ? 1.0f : -1.0f;
+            if (std::abs(at.x - centre.x) < GOAL_HALF_WIDTH - BALL_RADIUS) {
+                kick.goal = static_cast<int>(end);
+            } else {
+                at.z = centre.z + end * (2 * HALF_LENGTH - std::abs(at.z - centre.z));
+                direction.z = -direction.z;
+            }
+        }
+        // In the goal it rolls on into the net.
+        const float net = centre.z + static_cast<float>(kick.goal) * (HALF_LENGTH + GOAL_DEPTH);
+        const bool inTheNet = kick.goal != 0 && (at.z - net) * static_cast<float>(kick.goal) >= 0;
+        if (inTheNet) at.z = net;
+        rolled += stride;
+        kick.points.push_back(at);
+        kick.rolls.push_back(
+            2 + static_cast<int>(rolled / BALL_RADIUS * 180 / std::numbers::pi_v<float> / DEGREES_A_ROLL_STEP));
+        if (inTheNet) break;
+    }
+    return kick;
+}
+
+/// The pitch of each square: who plays on which side, and its ball. Everyone in the square hears of joins and
+/// departures, and a user coming near is told who plays and where the ball lies; from then on, while in the square,
+/// the user hears of every kick and goal. Loop thread only.
 class Pitches {
 public:
-    explicit Pitches(Presence& presence) : _presence(presence) {
-        presence.OnLeave([this](const Presence::Occupant& occupant) { Remove(occupant, false); });
+    Pitches(Loop& loop, Presence& presence) : _loop(loop), _presence(presence) {
+        presence.OnLeave([this](const Presence::Occupant& occupant) {
+            Remove(occupant, false);
+            if (const auto ball = _balls.find(occupant.spaceId); ball != _balls.end()) {
+                ball->second.near.erase(occupant.Uid());
+            }
+        });
     }
 
+    /// Tells who plays, and where the ball lies.
     void ComeNear(const User& user) {
         const auto& occupant = Square(user);
+        auto& ball = BallOf(occupant);
+        ball.near.insert(user.Uid());
+        user.Send(ball.parked ? ParkedPath() : RestingPath(ball));
         msg::MsgSoccerGroundPush push;
         push.set_index(static_cast<int>(RosterChange::Refresh));
         for (const auto& [uid, isRed] : _sides[occupant.spaceId]) {
@@ -86,7 +176,110 @@ public:
         _presence.Move(occupant, samples);
     }
 
+    /// Kicks the ball away from the player who ran into it. A parked ball, after a goal, is not there to kick.
+    void Hit(const User& user, const msg::ballTrail& hitpoint) {
+        auto& occupant = Square(user);
+        auto& ball = BallOf(occupant);
+        if (ball.parked) return;
+        const Spot from = ball.Now();
+        Spot direction{from.x - static_cast<float>(hitpoint.hitpointx()) / 1000,
+                       from.z - static_cast<float>(hitpoint.hitpointy()) / 1000};
+        const float length = std::hypot(direction.x, direction.z);
+        direction = length > 0.001f ? Spot{direction.x / length, direction.z / length} : Spot{0, 1};
+        Kick kick = KickPath(PitchCentre(occupant.place), from, direction);
+        ball.path = kick.points;
+        ball.started = std::chrono::steady_clock::now();
+        msg::MsgSoccerBallPush push;
+        for (const Spot& point : kick.points) {
+            auto& trail = *push.add_trails();
+            trail.set_hitpointx(Thousandths(point.x));
+            trail.set_hitpointy(Thousandths(point.z));
+        }
+        for (const int roll : kick.rolls) push.add_frames(roll);
+        TellNear(ball, push);
+        ball.timer->cancel();
+        if (kick.goal == 0) return;
+        // The high-z goal is the one that red, starting in the low half, attacks.
+        const bool red = kick.goal > 0;
+        ball.timer->expires_after(POINT_TIME * static_cast<int>(kick.points.size()));
+        ball.timer->async_wait([this, spaceId = occupant.spaceId, red](std::error_code error) {
+            if (!error) Score(spaceId, red);
+        });
+    }
+
 private:
+    struct Ball {
+        /// The last path, of which the point for the time since `started` is where the ball is.
+        std::vector<Spot> path;
+        std::chrono::steady_clock::time_point started;
+        /// Between a goal and the kick-off.
+        bool parked = false;
+        Place square;
+        /// Those who have come near the pitch since they came into the square, who hear of the ball.
+        std::set<std::string> near;
+        std::unique_ptr<asio::steady_timer> timer;
+
+        Spot Now() const {
+            const auto points = (std::chrono::steady_clock::now() - started) / POINT_TIME;
+            return path[std::min<std::size_t>(static_cast<std::size_t>(points), path.size() - 1)];
+        }
+    };
+
+    Ball& BallOf(const Presence::Occupant& occupant) {
+        auto [found, made] = _balls.try_emplace(occupant.spaceId);
+        Ball& ball = found->second;
+        if (made) {
+            ball.square = occupant.place;
+            ball.path = {KickOffSpot(occupant.place)};
+            ball.timer = std::make_unique<asio::steady_timer>(_loop.Context());
+        }
+        return ball;
+    }
+
+    static msg::MsgSoccerBallPush RestingPath(const Ball& ball) {
+        const Spot at = ball.Now();
+        msg::MsgSoccerBallPush push;
+        auto& trail = *push.add_trails();
+        trail.set_hitpointx(Thousandths(at.x));
+        trail.set_hitpointy(Thousandths(at.z));
+        push.add_frames(1);
+        return push;
+    }
+
+    static msg::MsgSoccerBallPush ParkedPath() {
+        msg::MsgSoccerBallPush push;
+        auto& trail = *push.add_trails();
+        trail.set_hitpointx(PARKED);
+        trail.set_hitpointy(PARKED);
+        push.add_frames(1);
+        return push;
+    }
+
+    /// Once the ball has rolled into the goal: the goal, and the kick-off a little after the clients' show.
+    void Score(const std::string& spaceId, bool red) {
+        auto& ball = _balls.at(spaceId);
+        ball.parked = true;
+        msg::MsgSoccerGoalPush goal;
+        goal.set_red(red);
+        Log("a goal for {} in {}", red ? "red" : "blue", spaceId);
+        TellNear(ball, goal);
+        ball.timer->expires_after(KICK_OFF_DELAY);
+        ball.timer->async_wait([this, spaceId](std::error_code error) {
+            if (error) return;
+            auto& kickOff = _balls.at(spaceId);
+            kickOff.parked = false;
+            kickOff.path = {KickOffSpot(kickOff.square)};
+            TellNear(kickOff, RestingPath(kickOff));
+        });
+    }
+
+    void TellNear(const Ball& ball, const IMessage& message) {
+        for (const auto& uid : ball.near) {
+            const auto* present = _presence.FindOccupant(uid);
+            if (present && present->user) present->user->Send(message);
+        }
+    }
+
     Presence::Occupant& Square(const User& user) {
         Presence::Occupant* occupant = _presence.FindOccupant(user.Uid());
         if (!occupant || !occupant->isShown) throw NOT_IN_A_SPACE;
@@ -129,15 +322,18 @@ private:
         }
     }
 
+    Loop& _loop;
     Presence& _presence;
+    /// By space id.
+    std::map<std::string, Ball> _balls;
     /// By space id, then uid: true for red.
     std::map<std::string, std::map<std::string, bool>> _sides;
 };
 
 }  // namespace
 
-void ServePitch(GameServer& server, Presence& presence) {
-    auto pitches = std::make_shared<Pitches>(presence);
+void ServePitch(GameServer& server, Presence& presence, Loop& loop) {
+    auto pitches = std::make_shared<Pitches>(loop, presence);
     // Every space answers; only a square's has a pitch to tell of.
     server.Handle<msg::MsgEnterSGRangeReq, msg::MsgEnterSGRangeResp>(
         [pitches, &presence](User& user, const auto&, auto&) {
@@ -150,6 +346,8 @@ void ServePitch(GameServer& server, Presence& presence) {
         [pitches](User& user, const auto&, auto& reply) { pitches->Quit(user, reply); });
     server.Handle<msg::MsgSoccerMoveReq, msg::MsgSoccerMoveResp>(
         [pitches](User& user, const auto& request, auto&) { pitches->Move(user, request.sm()); });
+    server.Handle<msg::MsgSoccerHitReq, msg::MsgSoccerHitResp>(
+        [pitches](User& user, const auto& request, auto&) { pitches->Hit(user, request.hitpoint()); });
 }
 
 }  // namespace vantoro::sandbox

@@ -14,6 +14,8 @@
 
 namespace vantoro::sandbox {
 
+class Loop;
+
 inline const Status UNKNOWN_SPACE{4554, "这里去不了哦"};
 inline const Status NOT_IN_A_SPACE{4555, "还没有进入这里"};
 inline const Status NOT_ALLOWED{4403, "你还不能这样做哦"};
@@ -128,8 +130,9 @@ void ServeSpaces(GameServer& server, Presence& presence);
 void ServePositions(GameServer& server, Presence& presence);
 /// Renting tents, their details, giving them up and sending visitors out.
 void ServeTents(GameServer& server, Presence& presence);
-/// The football pitch of each square: coming near it, joining and leaving a side, and the players' moves.
-void ServePitch(GameServer& server, Presence& presence);
+/// The football pitch of each square: coming near it, joining and leaving a side, the players' moves, and the ball
+/// with its kicks, goals and kick-offs.
+void ServePitch(GameServer& server, Presence& presence, Loop& loop);
 /// The map's position feed and the head counts of islands and spaces.
 void ServeMap(GameServer& server, Presence& presence);
 /// Chat bubbles, passed on to the others in the sender's space and never back to the sender.

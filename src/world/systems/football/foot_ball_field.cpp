@@ -35,6 +35,15 @@ void FootBallField::ShowEffect(const FootBallEffectEvent& goal) {
     Play(_upLeftEffect, goal.IsUpEffect);
     Play(_belowRightEffect, !goal.IsUpEffect);
     Play(_belowLefEffect, !goal.IsUpEffect);
+    _burst.Stop();
+    _burst = vantoro::StartRoutine(this, goal.IsUpEffect ? StopLater(_upRightEffect, _upLeftEffect)
+                                                         : StopLater(_belowRightEffect, _belowLefEffect));
+}
+
+Routine FootBallField::StopLater(Ref<SceneObject> right, Ref<SceneObject> left) {
+    co_await Seconds(BURST_SECONDS);
+    Play(right, false);
+    Play(left, false);
 }
 
 }  // namespace vantoro
