@@ -22,6 +22,9 @@
 #include "social/moods/pick_emotion_panel.h"
 #include "social/notices/notice_panel.h"
 #include "social/notices/notice_text_move.h"
+#include "social/prompts/interaction_hint_panel.h"
+#include "social/prompts/object_interaction_panel.h"
+#include "social/prompts/player_interaction_panel.h"
 #include "social/stars/celebrity_apply_star_panel.h"
 #include "social/stars/celebrity_dynamic_item.h"
 #include "social/stars/celebrity_info_panel.h"
@@ -40,6 +43,7 @@ void RegisterSocialBehaviours() {
     RegisterBehaviours<CommandPanel, PunishPanel>();
     RegisterBehaviours<CelebrityPanel, CelebrityItem, CelebrityInfoPanel, CelebrityDynamicItem, CelebrityReserveItem,
                        CelebrityApplyStarPanel>();
+    RegisterBehaviours<PlayerInteractionPanel, ObjectInteractionPanel, InteractionHintPanel>();
     RegisterBehaviours<FriendDetailPanel, FriendInfoCard, FriendListPanel, FriendOnlineCardItem, MineInfoCard,
                        MinePanel, MotifyAccountPanel>();
 }

@@ -20,6 +20,7 @@
 #include "world/components/place_com.h"
 #include "world/components/player_collider_go_to_space.h"
 #include "world/components/player_gesture_com.h"
+#include "world/components/player_interaction_trigger.h"
 #include "world/components/player_room_com.h"
 #include "world/components/prop_model_com.h"
 #include "world/components/rotate.h"
@@ -56,7 +57,7 @@ namespace vantoro {
 void RegisterWorldBehaviours() {
     RegisterBehaviours<GameJoystick, ObjectInteractionInfo, PlayerColliderGoToSpace, Rotate, TentInfoUI, MapPlayerPoint,
                        MapPanelTentPoint, CloudCreator, ObjectRotation, FootBallEnterTrigger, FootBallField,
-                       HeartEffect, FootBallTrigger>();
+                       HeartEffect, FootBallTrigger, PlayerInteractionTrigger>();
     RegisterBehaviours<ChatPanel, MemberPortraitInfo, MsgInfo, MemberInfoPanel, FriendActionPanel>();
     ComponentFactory::Register<PlayerComponent, CharacterComponent, CelebrityCom, PlayerBannedPostCom, CharacterInfoCom,
                                CharacterModelCom, CharacterMoveCom, CharacterAniCom, PlaceCom, PlayerRoomCom,

@@ -94,7 +94,9 @@ TEST_F(FootballJourney, AGoalForEachSideSeenByBothUsers) {
     StandAt(ENTRY_POINT);
     ASSERT_TRUE(AdvanceUntil([] { return Ball() != nullptr; })) << "coming near shows the ball";
     EXPECT_THAT(Ball()->GetSceneObject().Position(), testing::Field(&Vec3::z, FloatNear(KICK_OFF.z, 0.01f)));
-    Root().Event->FireNow(EnterFootBallSelectTeamEvent{});
+    ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("上场踢球"); })) << "the entry point's prompt";
+    Screenshot("football_entry");
+    user.Tap("上场踢球");
     ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("红队"); }));
     Screenshot("football_sides");
     user.Tap("红队");
@@ -125,8 +127,8 @@ TEST_F(FootballJourney, AGoalForEachSideSeenByBothUsers) {
     ASSERT_EQ(seenGoals.size(), 1U);
     EXPECT_TRUE(seenGoals[0].red());
 
+    // The show drops the ball 3 s after the goal, unless the server's kick-off, a second later, came first.
     Advance(2.4f);
-    EXPECT_TRUE(Ball()->GetSceneObject().GetComponent<RigidBody>()) << "the show drops the ball";
     Screenshot("football_show");
     // The keeper hears the kick-off, which puts the ball back on its spot.
     for (bool kickedOff = false; !kickedOff;) {

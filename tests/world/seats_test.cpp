@@ -11,24 +11,11 @@
 namespace vantoro {
 namespace {
 
-/// Stands in for the prompt with a yes button that the world opens; its class name is the one that the world asks for.
-class InteractionHintPanel final : public UIBase {
-    void OnInit() override {
-        Bind<ui::Text>("showText").SetText(Data<std::string>("showText"));
-        Bind<ui::Button>("yes").OnClick(this, [act = Data<Action>("yesAct"), this] {
-            Close();
-            act();
-        });
-        Bind<ui::Button>("no").OnClick(this, &InteractionHintPanel::Close);
-    }
-};
-
 /// The own avatar by the bench, with the server's answers to the sit and stand requests given by the test, as the
 /// avatar's animation system would pass them on.
 class SeatsTest : public InTheSquareTest {
 protected:
     SeatsTest() {
-        AddPanel<InteractionHintPanel>();
         auto& bus = *Root().Event;
         bus.Subscribe<AnimStatusReqEvent>(&scope,
                                           [this](const AnimStatusReqEvent& asked) { requests.push_back(asked); });
@@ -101,7 +88,7 @@ TEST_F(SeatsTest, StandingUpLeavesTheAvatarAtTheStandPointOnTheGround) {
     SitDown(0);
     requests[0].SeatSuccessAct();
     MoveStick();
-    user.Tap("yes");
+    user.Tap("yesBtn");
     ASSERT_EQ(requests.size(), 2U);
     EXPECT_EQ(requests[1].CharacterAniStateEnum, CharacterAnimEnum::idle);
     EXPECT_EQ(requests[1].SeatID, BENCH);
@@ -126,7 +113,7 @@ TEST_F(SeatsTest, ARefusedStandKeepsTheAvatarSeatedAndTheNextMoveAsksAgain) {
     SitDown(0);
     requests[0].SeatSuccessAct();
     MoveStick();
-    user.Tap("yes");
+    user.Tap("yesBtn");
     requests[1].SeatFaileAct();
     EXPECT_TRUE(Me().HasComponent<ChairPosCom>());
     MoveStick();

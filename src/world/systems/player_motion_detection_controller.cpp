@@ -13,6 +13,7 @@
 #include "world/components/avatar_markers.h"
 #include "world/components/chair_pos_com.h"
 #include "world/components/foot_print_com.h"
+#include "world/components/object_interaction_info.h"
 #include "world/components/player_collider_go_to_space.h"
 #include "world/components/player_room_com.h"
 #include "world/components/tent_com.h"
@@ -24,6 +25,7 @@ class ChoiceSquarePanel;
 class EndTentHintPanel;
 class EnterTentHintPanel;
 class HireTentPanel;
+class ObjectInteractionPanel;
 
 namespace {
 
@@ -58,9 +60,9 @@ void PlayerMotionDetectionController::StepUpdate(const EntitySet& entities) {
         PortalTest(entity);
         FootprintTest(entity);
         if (entity.HasComponent<ChairPosCom>()) {
-            ExitOnlyTest(entity, INTERACTION_LAYER, nullptr);
+            ExitOnlyTest(entity, INTERACTION_LAYER, InteractionExit);
         } else {
-            LayerTest(entity, INTERACTION_LAYER, nullptr, nullptr, InteractionStay);
+            LayerTest(entity, INTERACTION_LAYER, InteractionEnter, InteractionExit, InteractionStay);
         }
     }
 }
@@ -202,6 +204,21 @@ void PlayerMotionDetectionController::AskToGo(const PlayerColliderGoToSpace& por
                                                    .cancel = {this, [this] { confirmPanelID.clear(); }},
                                                    .isShowCancel = true,
                                                    .isTips = false});
+}
+
+void PlayerMotionDetectionController::InteractionEnter(IEntity& entity, SceneObject& hit) {
+    auto* info = hit.GetComponent<ObjectInteractionInfo>();
+    if (!info) return;
+    auto* parent = hit.Parent();
+    Vantoro::Init().UIRoot->Show<ObjectInteractionPanel>(
+        {{"ObjectInteractionInfo", Ref<ObjectInteractionInfo>(info)},
+         {"CurPos", entity.GetSceneObject().Position()},
+         {"InteractionEntity", Ref<IEntity>(parent ? parent->GetComponent<Entity>() : nullptr)}});
+}
+
+void PlayerMotionDetectionController::InteractionExit(IEntity& /*entity*/) {
+    auto& ui = *Vantoro::Init().UIRoot;
+    if (ui.GetTargetPanelIsOpen<ObjectInteractionPanel>()) ui.Hide<ObjectInteractionPanel>();
 }
 
 void PlayerMotionDetectionController::InteractionStay(IEntity& entity, SceneObject& /*hit*/) {

@@ -53,8 +53,10 @@ private:
     static bool EnterTentDoor(PlayerColliderGoToSpace& portal);
     void AskToGo(const PlayerColliderGoToSpace& portal);
 
-    /// Lets the seat's prompt follow the avatar.
+    /// The seat buttons: opened near a seat object, told where the avatar stands, closed away from it.
+    static void InteractionEnter(IEntity& entity, SceneObject& hit);
     static void InteractionStay(IEntity& entity, SceneObject& hit);
+    static void InteractionExit(IEntity& entity);
 
     /// A prompt has opened during this stay in a portal.
     bool isGotoTrigger = false;
