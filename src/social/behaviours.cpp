@@ -11,9 +11,11 @@
 #include "social/friends/mine_panel.h"
 #include "social/friends/motify_account_panel.h"
 #include "social/hud/character_name_ui.h"
+#include "social/hud/foot_ball_chat_panel.h"
 #include "social/hud/game_panel.h"
 #include "social/hud/player_head_feature_ui.h"
 #include "social/hud/player_head_ui.h"
+#include "social/hud/player_icon_item.h"
 #include "social/moderation/command_panel.h"
 #include "social/moderation/kick_character_panel.h"
 #include "social/moderation/punish_panel.h"
@@ -44,6 +46,7 @@ void RegisterSocialBehaviours() {
     RegisterBehaviours<CelebrityPanel, CelebrityItem, CelebrityInfoPanel, CelebrityDynamicItem, CelebrityReserveItem,
                        CelebrityApplyStarPanel>();
     RegisterBehaviours<PlayerInteractionPanel, ObjectInteractionPanel, InteractionHintPanel>();
+    RegisterBehaviours<FootBallChatPanel, PlayerIconItem>();
     RegisterBehaviours<FriendDetailPanel, FriendInfoCard, FriendListPanel, FriendOnlineCardItem, MineInfoCard,
                        MinePanel, MotifyAccountPanel>();
 }

@@ -144,6 +144,11 @@ TEST_F(FootballJourney, AGoalForEachSideSeenByBothUsers) {
     msg::MsgEnterSoccerGroundReq join;
     join.set_red(false);
     EXPECT_EQ(KeeperAsks<msg::MsgEnterSoccerGroundResp>(join).codemsg().code(), 200);
+    ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("VS") && user.Sees("守门员"); })) << "both sides in the HUD";
+    Screenshot("football_hud");
+    user.Tap("守门员");
+    ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("加好友"); })) << "a stranger's icon offers to make friends";
+    Screenshot("football_hud_stranger");
     msg::MsgSoccerHitReq hit;
     hit.mutable_hitpoint()->set_hitpointx(8140);
     hit.mutable_hitpoint()->set_hitpointy(50300);

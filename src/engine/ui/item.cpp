@@ -142,6 +142,15 @@ void Item::SetAsLastSibling() const {
     if (const auto* last = quick.parentItem()->childItems().last(); last != &quick) quick.stackAfter(last);
 }
 
+void Item::SetSiblingIndex(int index) const {
+    auto& quick = Quick(*this);
+    const auto siblings = quick.parentItem()->childItems();
+    const auto at = siblings.indexOf(&quick);
+    if (index < 0 || index >= siblings.size() - 1) return SetAsLastSibling();
+    if (index < at) quick.stackBefore(siblings[index]);
+    if (index > at) quick.stackAfter(siblings[index]);
+}
+
 Vec2 Item::AnchorMin() const {
     return Rect::Read(Quick(*this)).anchorMin;
 }

@@ -81,6 +81,8 @@ public:
     void SetParentKeepingPlace(const Item& parent) const;
     void SetAsFirstSibling() const;
     void SetAsLastSibling() const;
+    /// Its place among its parent's children, from 0; past the last it goes last.
+    void SetSiblingIndex(int index) const;
 
     /// Fractions of the parent, (0, 0) at its bottom left. Where the two differ, the item stretches with the parent.
     Vec2 AnchorMin() const;

@@ -7,6 +7,7 @@
 #include <asio/steady_timer.hpp>
 
 #include "sandbox/families/presence.h"
+#include "sandbox/families/voice.h"
 #include "sandbox/log.h"
 #include "sandbox/loop.h"
 
@@ -151,7 +152,7 @@ public:
         const Spot start{centre.x + 3.0f * static_cast<float>(taken - 1), centre.z + (red ? -4.0f : 4.0f)};
         occupant.state.set_posx(Thousandths(start.x));
         occupant.state.set_posy(Thousandths(start.z));
-        reply.set_groundid("pitch-" + occupant.spaceId);
+        reply.set_groundid(GroundOf(occupant.spaceId));
         reply.set_posx(occupant.state.posx());
         reply.set_posy(occupant.state.posy());
         Log("{} plays for {} in {}", user.Uid(), red ? "red" : "blue", occupant.spaceId);
@@ -162,9 +163,17 @@ public:
         auto& occupant = Square(user);
         if (!_sides[occupant.spaceId].contains(user.Uid())) throw NOT_PLAYING;
         Remove(occupant, true);
-        reply.set_groundid("pitch-" + occupant.spaceId);
+        reply.set_groundid(GroundOf(occupant.spaceId));
         reply.set_posx(occupant.state.posx());
         reply.set_posy(occupant.state.posy());
+    }
+
+    /// Whether the user plays in the match of that ground id.
+    bool Plays(const User& user, const std::string& groundId) const {
+        const auto* occupant = _presence.FindOccupant(user.Uid());
+        if (!occupant || GroundOf(occupant->spaceId) != groundId) return false;
+        const auto sides = _sides.find(occupant->spaceId);
+        return sides != _sides.end() && sides->second.contains(user.Uid());
     }
 
     /// Passed on as one position sample.
@@ -208,6 +217,9 @@ public:
     }
 
 private:
+    /// The match's id, which names its voice channel too.
+    static std::string GroundOf(const std::string& spaceId) { return "pitch-" + spaceId; }
+
     struct Ball {
         /// The last path, of which the point for the time since `started` is where the ball is.
         std::vector<Spot> path;
@@ -332,8 +344,9 @@ private:
 
 }  // namespace
 
-void ServePitch(GameServer& server, Presence& presence, Loop& loop) {
+void ServePitch(GameServer& server, Presence& presence, Loop& loop, VoiceChannels& channels) {
     auto pitches = std::make_shared<Pitches>(loop, presence);
+    channels.Add([pitches](const User& user, const std::string& channel) { return pitches->Plays(user, channel); });
     // Every space answers; only a square's has a pitch to tell of.
     server.Handle<msg::MsgEnterSGRangeReq, msg::MsgEnterSGRangeResp>(
         [pitches, &presence](User& user, const auto&, auto&) {

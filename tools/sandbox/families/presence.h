@@ -15,6 +15,7 @@
 namespace vantoro::sandbox {
 
 class Loop;
+class VoiceChannels;
 
 inline const Status UNKNOWN_SPACE{4554, "这里去不了哦"};
 inline const Status NOT_IN_A_SPACE{4555, "还没有进入这里"};
@@ -130,9 +131,9 @@ void ServeSpaces(GameServer& server, Presence& presence);
 void ServePositions(GameServer& server, Presence& presence);
 /// Renting tents, their details, giving them up and sending visitors out.
 void ServeTents(GameServer& server, Presence& presence);
-/// The football pitch of each square: coming near it, joining and leaving a side, the players' moves, and the ball
-/// with its kicks, goals and kick-offs.
-void ServePitch(GameServer& server, Presence& presence, Loop& loop);
+/// The football pitch of each square: coming near it, joining and leaving a side, the players' moves, the ball with its
+/// kicks, goals and kick-offs, and the match's voice channel, named by its ground id, for its players.
+void ServePitch(GameServer& server, Presence& presence, Loop& loop, VoiceChannels& channels);
 /// The map's position feed and the head counts of islands and spaces.
 void ServeMap(GameServer& server, Presence& presence);
 /// Chat bubbles, passed on to the others in the sender's space and never back to the sender.

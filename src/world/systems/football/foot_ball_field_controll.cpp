@@ -22,6 +22,9 @@
 #include "world/screens/player_chat_system.h"
 
 namespace vantoro {
+
+class FootBallChatPanel;
+
 namespace {
 
 /// Kinds of roster push.
@@ -156,6 +159,10 @@ void FootBallFieldControll::EnterSoccerGroundResp(const msg::MsgEnterSoccerGroun
             roster->AddPlayer(AccountManager::Instance().AccountInfo, isRed);
         PlaceOwnAvatar(OnPitch(reply.posx(), reply.posy()));
         Root().UIRoot->Hide<PlayerChatSystem>();
+        if (auto* roster = avatar->GetComponent<FootBallFieldCom>()) {
+            Root().UIRoot->Show<FootBallChatPanel>(
+                {{"PlayerInfo", roster->FootBallFieldTeam}, {"Groundid", reply.groundid()}});
+        }
         VantoLog::Debug(std::string("自己进入足球场 isRed:") + TrueFalse(isRed));
     } else if (reply.codemsg().code() != 200) {
         Root().UIToast->ToastErrorCode(reply.codemsg());
@@ -172,6 +179,7 @@ void FootBallFieldControll::QuitSoccerGroundResp(const msg::MsgQuitSoccerGroundR
     }
     auto* avatar = OwnAvatar();
     if (avatar) SetPlace(*avatar, PlayerPlace::Nil);
+    Root().UIRoot->Hide<FootBallChatPanel>();
     if (!Root().UIRoot->GetTargetPanelIsOpen<PlayerChatSystem>()) Root().UIRoot->Show<PlayerChatSystem>();
     const Vec3 position = OnPitch(reply.posx(), reply.posy());
     PlaceOwnAvatar(position);
