@@ -193,8 +193,8 @@ void Vantoro::HideTransitionMask() {
 }
 
 void Vantoro::OnApplicationPause(bool paused) {
-    if (Voice) Voice->SetAppPauseVoiceState(paused);
     OnActivityChanged(!paused);
+    if (Voice) Voice->SetAppPauseVoiceState(paused);
 }
 
 void Vantoro::OnActivityChanged(bool active) {

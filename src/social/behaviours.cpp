@@ -27,6 +27,9 @@
 #include "social/prompts/interaction_hint_panel.h"
 #include "social/prompts/object_interaction_panel.h"
 #include "social/prompts/player_interaction_panel.h"
+#include "social/stage/public_mic_anchor_info.h"
+#include "social/stage/public_mic_anchor_panel.h"
+#include "social/stage/public_mic_apply_panel.h"
 #include "social/stars/celebrity_apply_star_panel.h"
 #include "social/stars/celebrity_dynamic_item.h"
 #include "social/stars/celebrity_info_panel.h"
@@ -43,6 +46,7 @@ void RegisterSocialBehaviours() {
     RegisterBehaviours<MoodBubbleUI, MoodMsgInputPanel, PickEmotionPanel>();
     RegisterBehaviours<CommentBoardPanel, CommentItem, CommentTopicItem>();
     RegisterBehaviours<CommandPanel, PunishPanel>();
+    RegisterBehaviours<PublicMicAnchorPanel, PublicMicAnchorInfo, PublicMicApplyPanel>();
     RegisterBehaviours<CelebrityPanel, CelebrityItem, CelebrityInfoPanel, CelebrityDynamicItem, CelebrityReserveItem,
                        CelebrityApplyStarPanel>();
     RegisterBehaviours<PlayerInteractionPanel, ObjectInteractionPanel, InteractionHintPanel>();

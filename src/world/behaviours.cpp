@@ -23,6 +23,7 @@
 #include "world/components/player_interaction_trigger.h"
 #include "world/components/player_room_com.h"
 #include "world/components/prop_model_com.h"
+#include "world/components/public_mic.h"
 #include "world/components/rotate.h"
 #include "world/components/tent_com.h"
 #include "world/components/trigger_com.h"
@@ -57,7 +58,7 @@ namespace vantoro {
 void RegisterWorldBehaviours() {
     RegisterBehaviours<GameJoystick, ObjectInteractionInfo, PlayerColliderGoToSpace, Rotate, TentInfoUI, MapPlayerPoint,
                        MapPanelTentPoint, CloudCreator, ObjectRotation, FootBallEnterTrigger, FootBallField,
-                       HeartEffect, FootBallTrigger, PlayerInteractionTrigger>();
+                       HeartEffect, FootBallTrigger, PlayerInteractionTrigger, PublicMic>();
     RegisterBehaviours<ChatPanel, MemberPortraitInfo, MsgInfo, MemberInfoPanel, FriendActionPanel>();
     ComponentFactory::Register<PlayerComponent, CharacterComponent, CelebrityCom, PlayerBannedPostCom, CharacterInfoCom,
                                CharacterModelCom, CharacterMoveCom, CharacterAniCom, PlaceCom, PlayerRoomCom,

@@ -2,6 +2,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/keys.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
@@ -184,6 +185,21 @@ TEST_F(UiTest, AnEditEndsOnEnterOnATapElsewhereAfterItsClickAndOnHiding) {
     root.SetActive(false);
     Frames();
     EXPECT_THAT(Take(), ElementsAre("selected", "ended"));
+}
+
+TEST_F(UiTest, AKeyIsDownInTheFrameAfterItsPressUnlessAFieldHasTheFocus) {
+    user.PressKey('r');
+    EXPECT_TRUE(Keys::WentDown('R'));
+    EXPECT_TRUE(Keys::WentDown('r'));
+    EXPECT_FALSE(Keys::WentDown('Q'));
+    Frames();
+    EXPECT_FALSE(Keys::WentDown('R')) << "one frame only";
+
+    user.PressKey('R', true);
+    EXPECT_FALSE(Keys::WentDown('R')) << "held down";
+    user.Tap("name");
+    user.PressKey('R');
+    EXPECT_FALSE(Keys::WentDown('R')) << "typed into the field";
 }
 
 TEST_F(UiTest, AScrollViewTakesOverADragCoastsAndSpringsBack) {

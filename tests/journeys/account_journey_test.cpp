@@ -44,6 +44,32 @@ protected:
         Await([&] { return std::ranges::count(Toasts(), text) > 0; });
     }
 
+    /// Opens the code login and has the sandbox send a code; returns it.
+    std::string AskForCode() {
+        ui.Show<LoginPanel>();
+        Advance(0.5f);
+        Await([&] { return user.Sees("手机号验证码登录"); });
+        user.Tap("手机号验证码登录");
+        Fill("phoneNumberInput", PHONE);
+        user.Tap("获取验证码");
+        Await([&] { return !sandbox.SentCode(PHONE).empty(); });
+        return sandbox.SentCode(PHONE);
+    }
+    void SignInWith(const std::string& code) {
+        Fill("verificationCodeInput", code);
+        user.Tap("我已阅读并同意");
+        user.Tap("登录");
+    }
+    /// From the question after a first sign-in to the sent identity.
+    void ProveIdentity(const std::string& number) {
+        Await([&] { return ui.GetTargetPanelIsOpen<RealNameConfirmPanel>(); });
+        user.Tap("去认证");
+        Advance(0.5f);
+        Fill("nameInput", "王小明");
+        Fill("idNumberInput", number);
+        user.Tap("提交认证");
+    }
+
     sandbox::Sandbox sandbox{{.stateDir = folder / "sandbox", .storageDir = VANTORO_BUILD_DIR "/storage"}};
     UIRoot& ui = *Root().UIRoot;
     Scope scope;
@@ -51,29 +77,16 @@ protected:
 };
 
 TEST_F(AccountJourney, CodeFromTheSandboxSignsANewUserIn) {
-    ui.Show<LoginPanel>();
-    Advance(0.5f);
-    Await([&] { return user.Sees("手机号验证码登录"); });
-    user.Tap("手机号验证码登录");
-    Fill("phoneNumberInput", PHONE);
-    user.Tap("获取验证码");
-    Await([&] { return !sandbox.SentCode(PHONE).empty(); });
-    Fill("verificationCodeInput", "0000" == sandbox.SentCode(PHONE) ? "1111" : "0000");
-    user.Tap("我已阅读并同意");
-    user.Tap("登录");
+    const std::string code = AskForCode();
+    SignInWith(code == "0000" ? "1111" : "0000");
     AwaitToast("验证码错误");
     Advance(0.3f);
     Screenshot("account_wrong_code");
 
     user.Find("verificationCodeInput").As<ui::InputField>().SetText("");
-    Fill("verificationCodeInput", sandbox.SentCode(PHONE));
+    Fill("verificationCodeInput", code);
     user.Tap("登录");
-    Await([&] { return ui.GetTargetPanelIsOpen<RealNameConfirmPanel>(); });
-    user.Tap("去认证");
-    Advance(0.5f);
-    Fill("nameInput", "王小明");
-    Fill("idNumberInput", "1101051949");
-    user.Tap("提交认证");
+    ProveIdentity("1101051949");
     AwaitToast("身份信息有误");
     Advance(0.3f);
     Screenshot("account_bad_identity");
@@ -97,23 +110,9 @@ std::vector<std::pair<std::string, std::string>> WrittenFiles(const std::filesys
 }
 
 TEST_F(AccountJourney, NoSecretOfASignInReachesTheLogsTheirUploadOrTheDataFolder) {
-    ui.Show<LoginPanel>();
-    Advance(0.5f);
-    Await([&] { return user.Sees("手机号验证码登录"); });
-    user.Tap("手机号验证码登录");
-    Fill("phoneNumberInput", PHONE);
-    user.Tap("获取验证码");
-    Await([&] { return !sandbox.SentCode(PHONE).empty(); });
-    const std::string code = sandbox.SentCode(PHONE), identity = "11010519491231002X";
-    Fill("verificationCodeInput", code);
-    user.Tap("我已阅读并同意");
-    user.Tap("登录");
-    Await([&] { return ui.GetTargetPanelIsOpen<RealNameConfirmPanel>(); });
-    user.Tap("去认证");
-    Advance(0.5f);
-    Fill("nameInput", "王小明");
-    Fill("idNumberInput", identity);
-    user.Tap("提交认证");
+    const std::string code = AskForCode(), identity = "11010519491231002X";
+    SignInWith(code);
+    ProveIdentity(identity);
     Await([&] { return logins == 1; });
     auto& account = AccountManager::Instance();
     ASSERT_TRUE(account.HasToken());

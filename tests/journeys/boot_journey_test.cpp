@@ -47,9 +47,11 @@ protected:
         gamePort = sandbox->GamePort();
         webPort = std::stoi(sandbox->WebUrl().substr(sandbox->WebUrl().rfind(':') + 1));
     }
-    /// Settings go with a quit, and the sandbox removes its file when it stops.
-    void Launch() {
+    /// Settings go with a quit, and the sandbox removes its file when it stops. A login address, when given, stands in
+    /// for the file's.
+    void Launch(const std::string& loginUrl = {}) {
         Settings::Instance().Load(settingsFile);
+        if (!loginUrl.empty()) Settings::Instance().loginUrl = loginUrl;
         ClientTest::Launch();
         texts.clear();
         Root().Event->Subscribe<LoadingTextEvent>(&scope,
@@ -185,19 +187,16 @@ TEST_F(BootJourney, WithEachServiceDownInTurnTheUserIsToldAndGetsInOnceItIsBack)
     Answer("确定");
     AwaitEnterRequest(uid);
 
-    // The login service, once the boot has reached it.
+    // The login service, while the rest of the sandbox answers: its address leads nowhere until it is back. Taking the
+    // sandbox down when the boot says that it tries the token would race the exchange, which begins in the same frame.
     SCOPED_TRACE("the login service");
+    const std::string loginUrl = Settings::Instance().loginUrl;
     Quit();
-    Launch();
-    armed = true;  // once only: the next boot tries the token again
-    Root().Event->Subscribe<LoadingTextEvent>(&scope, [&](const LoadingTextEvent& e) {
-        if (e.msg == "尝试 Token 登录" && std::exchange(armed, false)) sandbox.reset();
-    });
-    Await([&] { return !sandbox; });
+    Launch("https://127.0.0.1:1");
     AdvanceUntil([&] { return !Dialog().empty(); });
     ASSERT_EQ(Dialog(), "登录失败请重试");
     Look("boot-login-failed");
-    StartSandbox();
+    Settings::Instance().loginUrl = loginUrl;
     Answer("确定");
     AwaitEnterRequest(uid);
 

@@ -7,6 +7,7 @@
 #include "session/screens/setting_panel.h"
 #include "social/friends/friend_list_panel.h"
 #include "social/friends/mine_panel.h"
+#include "social/friends/motify_account_panel.h"
 #include "social/moderation/command_panel.h"
 #include "social/moderation/punish_panel.h"
 #include "support/client_test.h"
@@ -81,6 +82,13 @@ TEST_F(FriendsScreensTest, ActionsOnAnotherAvatarAndPunishment) {
 TEST_F(FriendsScreensTest, TheOwnPageAndTheListsEmptyAndWithLongNames) {
     ui.Show<MinePanel>();
     Look("mine_no_friends");
+    user.Tap("nameBtn");
+    Look("edit_name");
+    ui.ResetUI();
+    ui.Show<MotifyAccountPanel>({{"MotifyType", "MotifyDesc"}});
+    Advance(0.1f);  // the field takes the focus at the end of its first frame
+    user.Type("今天也要开开心心的，去广场晒太阳");
+    Look("edit_signature");
     ui.ResetUI();
     ui.Show<FriendListPanel>({{"IsShowAllFriend", true}});
     Look("friends_list_empty");

@@ -1,6 +1,5 @@
 #include "engine/audio/voice_engine.h"
 #include "framework/core/ecs/ecs_world.h"
-#include "framework/core/settings.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/sandbox_test.h"
 #include "session/account/friend_manager.h"
@@ -24,11 +23,7 @@ protected:
     TeamRoomJourney() : ClientTest(Content::Real, Mode::Window) {
         CopyBundles();
         StartResources();
-        Settings::Instance().voiceAppId = server.VoiceAppId();
-        Settings::Instance().voiceRelay = "127.0.0.1:" + std::to_string(server.VoicePort());
-        Root().InitSDK();
-        Root().Net->Listen<msg::MsgConnectResp>(
-            &scope, [](const msg::MsgConnectResp& reply) { AccountManager::Instance().AccountInfo = reply.player(); });
+        StartVoiceOn(server, scope);
         msg::basePlayer ann;
         ann.set_uid("ann");
         ann.set_nickname("小安");

@@ -1,4 +1,6 @@
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "sandbox/sandbox_test.h"
 #include "support/hex.h"
@@ -26,6 +28,37 @@ TEST_F(GameServerTest, HandshakeGivesTheProfileAndThenTheClock) {
     const auto push = client.Next<msg::MsgServerPush>();
     EXPECT_NEAR(push.timenow(), std::time(nullptr), 60);
     EXPECT_FALSE(push.superclient());
+}
+
+TEST_F(GameServerTest, CutsEndAReplyHalfwaySilenceAConnectionOrTakeTheServerDownUntilItIsRestored) {
+    const auto passport = Passport("ann");
+    const auto ping = *EncodeFrame(Signed<msg::MsgPing>(passport));
+
+    sandbox.CutGame<msg::MsgPing>(Cut::Drop);
+    GameClient dropped(sandbox.GamePort());
+    dropped.socket.Write(ping);
+    EXPECT_TRUE(dropped.Ends()) << "no whole reply";
+    GameClient next(sandbox.GamePort());
+    EXPECT_EQ(next.Ask<msg::MsgPong>(Signed<msg::MsgPing>(passport)).code(), 200);
+
+    sandbox.CutGame<msg::MsgPing>(Cut::Stall);
+    GameClient silent(sandbox.GamePort());
+    silent.socket.Write(ping);
+    silent.socket.Write(ping);
+    const auto deadline = std::chrono::steady_clock::now() + PlainSocket::PATIENCE;
+    while (sandbox.CutsMade() < 2 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    EXPECT_EQ(next.Ask<msg::MsgPong>(Signed<msg::MsgPing>(passport)).code(), 200);
+    EXPECT_EQ(next.Ask<msg::MsgPong>(Signed<msg::MsgPing>(passport)).code(), 200);
+    EXPECT_FALSE(silent.socket.IsReady()) << "neither the cut request nor a later one is answered";
+
+    sandbox.CutGame<msg::MsgPing>(Cut::Down);
+    next.socket.Write(ping);
+    EXPECT_TRUE(next.Ends());
+    EXPECT_THROW(PlainSocket::Connect(sandbox.GamePort()), std::exception);
+    sandbox.Restore();
+    GameClient back(sandbox.GamePort());
+    EXPECT_EQ(back.Ask<msg::MsgPong>(Signed<msg::MsgPing>(passport)).code(), 200);
+    EXPECT_EQ(sandbox.CutsMade(), 3);
 }
 
 TEST_F(GameServerTest, OnlyTheLatestPassportIsGood) {
@@ -58,8 +91,6 @@ TEST_F(GameServerTest, EveryRequestIsAnsweredInItsOwnReplyTypeWithItsSerial) {
         EXPECT_EQ(Proto::GetCodeMsg(*reply)->mid(), requests);
     }
     EXPECT_EQ(requests, 55);
-    // A request that no family of the sandbox answers yet.
-    EXPECT_EQ(SignIn("ann").Ask<msg::MsgClearShowResp>(msg::MsgClearShowReq()).codemsg().code(), NOT_HANDLED.code);
 }
 
 TEST_F(GameServerTest, HandlerGetsTheUserOfTheConnectionAndItsPushesFollowTheReply) {

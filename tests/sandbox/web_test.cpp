@@ -88,6 +88,30 @@ TEST_F(WebTest, WebhooksCheckTheTokenAndTheBody) {
     EXPECT_THAT(sandbox->Accepted("/"), ElementsAre(Field(&WebRequest::body, text)));
 }
 
+TEST_F(WebTest, CutsEndAReplyHalfwayHoldItOrTakeTheWebDownUntilItIsRestored) {
+    files::Replace(folder / "tree/conf/LaunchConfig.json", R"({"downloadMsg": "long enough to be cut in two"})");
+    const auto config = Url("/conf/LaunchConfig.json"), catalogue = Url("/conf/VersionInfo.xml");
+    files::Replace(folder / "tree/conf/VersionInfo.xml", "{}");
+
+    sandbox->CutWeb("Launch", Cut::Drop);
+    EXPECT_EQ(Await(http::Get(config)).status, 0) << "a reply cut halfway is none";
+    EXPECT_EQ(Await(http::Get(config)).status, 200);
+
+    sandbox->CutWeb("Launch", Cut::Stall);
+    const auto held = http::Get(config);
+    EXPECT_EQ(Await(http::Get(catalogue)).status, 200);
+    EXPECT_FALSE(held.IsDone());
+    sandbox->Restore();
+    EXPECT_EQ(Await(held).status, 0);
+
+    sandbox->CutWeb("Launch", Cut::Down);
+    EXPECT_EQ(Await(http::Get(config)).status, 0);
+    EXPECT_EQ(Await(http::Get(catalogue)).status, 0);
+    sandbox->Restore();
+    EXPECT_EQ(Await(http::Get(catalogue)).status, 200);
+    EXPECT_EQ(sandbox->CutsMade(), 3);
+}
+
 TEST_F(WebTest, CertificateAndKeysAreKeptForTheOwnerAlone) {
     const auto account = Account();
     const auto certificate = files::Read(settings["trusted_certificate_file"]);

@@ -27,14 +27,29 @@ protected:
     HeartBeatManager& heart = HeartBeatManager::Instance();
 };
 
-TEST_F(HeartBeat, PingsWithThePassportEveryTenSecondsAndNeverMissesAPong) {
+TEST_F(HeartBeat, PingsWithThePassportEveryTenSeconds) {
     for (int round = 0; round < 3; ++round) {
         EXPECT_EQ(PingsIn(33), 0);
         EXPECT_EQ(PingsIn(1), 1);
+        Pong(200);
     }
     EXPECT_EQ(NextRequest<msg::MsgPing>().sign(), "secret-passport");
     EXPECT_FALSE(log.Has("secret"));
     EXPECT_THAT(notices, IsEmpty());
+}
+
+TEST_F(HeartBeat, AServerThatLeavesTwoPingsInARowUnansweredIsLostWhenTheNextIsDue) {
+    EXPECT_EQ(PingsIn(34), 1);
+    Pong(500);  // a failed pong is still an answer
+    log.TakeErrors();
+    EXPECT_EQ(PingsIn(34), 1);
+    EXPECT_EQ(PingsIn(34), 1);
+    EXPECT_TRUE(net.IsConnect());
+    for (int frame = 0; frame < 34 && net.IsConnect(); ++frame) engine->Frame(0.3f);
+    EXPECT_FALSE(net.IsConnect());
+    AwaitLoss();
+    EXPECT_THAT(notices, ElementsAre("lost"));
+    EXPECT_EQ(peer.Received<msg::MsgPing>().size(), 3);
 }
 
 TEST_F(HeartBeat, LogoutRestartAndALossStopIt) {

@@ -1,9 +1,11 @@
 #include "session/launch/launcher_state.h"
 
 #include "engine/io/files.h"
+#include "framework/core/app_const.h"
 #include "framework/core/events/event_component.h"
 #include "framework/core/kv_component.h"
 #include "framework/core/settings.h"
+#include "framework/resources/config_records.h"
 #include "framework/resources/resources_manager.h"
 #include "sandbox/sandbox.h"
 #include "session/launch/scene_state_base.h"
@@ -126,6 +128,26 @@ TEST_F(LauncherStateTest, AConfigurationThatCannotBeReadIsReportedAndTheBootGoes
     ASSERT_THAT(reports, SizeIs(1));
     EXPECT_THAT(reports[0].body, HasSubstr("启动配置解析失败!"));
     EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("启动配置解析失败!")));
+}
+
+TEST(LauncherNetHostTest, OnlyTheReleaseNetworkTakesTheNewestServerThatThisBuildMayUse) {
+    LaunchConfig config;
+    config.host = {{0, "old.example", 1},
+                   {AppConst::BUILD_CODE + 1, "next.example", 3},
+                   {AppConst::BUILD_CODE, "this.example", 2}};
+    AppConst::ChangeNetAddr("dev.example", 4);
+    LauncherState::UpdateNetHost(config);
+    EXPECT_EQ(AppConst::SocketAddress, "dev.example");
+
+    AppConst::CurrentNetType = NetType::RELEASE;
+    LauncherState::UpdateNetHost(config);
+    EXPECT_EQ(AppConst::SocketAddress, "this.example");
+    EXPECT_EQ(AppConst::SocketPort, 2);
+
+    AppConst::ChangeNetAddr("dev.example", 4);
+    config.host = {{AppConst::BUILD_CODE + 1, "next.example", 3}};
+    LauncherState::UpdateNetHost(config);
+    EXPECT_EQ(AppConst::SocketAddress, "dev.example") << "no server for this build";
 }
 
 }  // namespace

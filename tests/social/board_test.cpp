@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/core/events/event_component.h"
 #include "framework/core/events/social_events.h"
 #include "framework/core/kv_component.h"
@@ -138,6 +140,15 @@ TEST_F(BoardTest, PostsAndNamesAreShownLiterallyAndAPostWithoutAnAuthorIsShownEm
     EXPECT_FALSE(user.Sees("没有编号"));
     EXPECT_TRUE(user.Sees("没有作者"));
     EXPECT_EQ(RowShowing("没有作者").Find<ui::Text>("name").GetText(), "");
+}
+
+TEST_F(BoardTest, ClosingTheBoardDestroysEachPostRowOnce) {
+    OpenBoard();
+    ReplyPage(NextRequest<msg::MsgGetMessageBoardReq>(), {Post("m1", "一"), Post("m2", "二"), Post("m3", "三")});
+    ASSERT_TRUE(RowShowing("一") && RowShowing("二") && RowShowing("三"));
+    Root().UIRoot->Hide<CommentBoardPanel>();
+    const auto lines = log.Lines();
+    EXPECT_EQ(std::ranges::count_if(lines, [](const auto& line) { return line.find("销毁item!") != line.npos; }), 3);
 }
 
 TEST_F(BoardTest, ADeleteRemovesThePostItWasAskedForAndNamesItsTab) {

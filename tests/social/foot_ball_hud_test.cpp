@@ -3,7 +3,6 @@
 #include "framework/core/ecs/ecs_world.h"
 #include "framework/core/events/event_component.h"
 #include "framework/core/events/world_events.h"
-#include "framework/core/settings.h"
 #include "sandbox/sandbox_test.h"
 #include "session/launch/scene_fsm_component.h"
 #include "session/launch/scene_state_tool.h"
@@ -32,11 +31,7 @@ protected:
         Launch();
         CopyBundles();
         StartResources();
-        Settings::Instance().voiceAppId = server.VoiceAppId();
-        Settings::Instance().voiceRelay = "127.0.0.1:" + std::to_string(server.VoicePort());
-        Root().InitSDK();
-        Root().Net->Listen<msg::MsgConnectResp>(
-            &scope, [](const msg::MsgConnectResp& reply) { AccountManager::Instance().AccountInfo = reply.player(); });
+        StartVoiceOn(server, scope);
         Root().Net->Listen<msg::MsgAgoraTokenResp>(&scope, [this] { ++tokens; });
         const auto welcomed = ShakeHands(server, ANN, scope, 101, "安安安");
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));

@@ -70,7 +70,8 @@ TEST_F(HeadUITest, AShortTapOnTheOwnAvatarOpensItsButtonsAndATapElsewhereClosesT
     const Vec2 head = OnScreen(Avatar(UID).GetSceneObject().Position() + 1.75f * UP);
     EXPECT_NEAR(glm::distance(Buttons("butsPanel").ScreenPosition(), head), 0, 1);
 
-    user.TapAt(Buttons("butsPanel").ScreenPosition() + Vec2(0, 40));  // on the card, below the buttons
+    // On the card, below the buttons: the card stands clear of its point, with its arrow under it.
+    user.TapAt(Buttons("butsPanel").ScreenPosition() + Vec2(0, 90));
     EXPECT_TRUE(ButtonsOpen()) << "a tap on the UI is the UI's";
     user.TapAt(BodyOf(UID) + Vec2(0, -400));
     EXPECT_FALSE(ButtonsOpen());

@@ -1,6 +1,7 @@
 #include "social/board/comment_board_panel.h"
 #include "social/hud/game_panel.h"
 #include "support/client_test.h"
+#include "world/screens/change_effect_panel.h"
 
 namespace vantoro {
 namespace {
@@ -23,6 +24,14 @@ TEST_F(HudTest, TheBoardButtonOpensTheBoardOnce) {
     Root().UIRoot->Show<GamePanel>();
     user.Tap("noticeBut");
     EXPECT_TRUE(Root().UIRoot->GetTargetPanelIsOpen<CommentBoardPanel>());
+}
+
+TEST_F(HudTest, TheTuningButtonOnceShownOpensTheEffectTuning) {
+    Root().UIRoot->Show<GamePanel>();
+    SceneObject::FindInScene<GamePanel>()->Root().Find("openGameBgBut").SetActive(true);
+    Advance(0);
+    user.Tap("openGameBgBut");
+    EXPECT_TRUE(Root().UIRoot->GetTargetPanelIsOpen<ChangeEffectPanel>());
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ protected:
     }
     static float Left(const ui::Item& item) { return item.ScreenPosition().x - item.Pivot().x * item.Size().x; }
     static float Right(const ui::Item& item) { return Left(item) + item.Size().x; }
+    static float Bottom(const ui::Item& item) { return item.ScreenPosition().y - item.Pivot().y * item.Size().y; }
     static float MiddleY(const ui::Item& item) {
         return item.ScreenPosition().y + (0.5f - item.Pivot().y) * item.Size().y;
     }
@@ -103,6 +104,7 @@ TEST_F(OwnPageAndFriendsTest, TheOwnPageCountsFriendsAndRisesAsFarAsTheyNeed) {
         OpenMine(players);
         EXPECT_EQ(TextOf("counts"), counts);
         EXPECT_FLOAT_EQ(SheetY(), y);
+        EXPECT_GE(Bottom(user.Find("friendsBtn")), 0) << "the counts row shows whole";
         EXPECT_EQ(TextOf("name"), "米娅");
         EXPECT_TRUE(user.Sees("添加个性签名吧~"));
         Root().UIRoot->Hide<MinePanel>();

@@ -8,6 +8,7 @@
 #include "social/prompts/interaction_hint_panel.h"
 #include "social/prompts/object_interaction_panel.h"
 #include "social/prompts/player_interaction_panel.h"
+#include "social/stage/public_mic_apply_panel.h"
 #include "social/stars/celebrity_panel.h"
 #include "world/components/interaction_info_com.h"
 #include "world/components/player_interaction_trigger.h"
@@ -68,6 +69,23 @@ TEST_F(PromptsTest, ABenchOffersItsFreeSeatsWithinReachAndTheChosenOneIsAskedFor
     user.Tap("坐下");
     EXPECT_THAT(seats, ElementsAre(0));
     EXPECT_FALSE(Root().UIRoot->GetTargetPanelIsOpen<ObjectInteractionPanel>()) << "a choice closes the prompt";
+}
+
+TEST_F(PromptsTest, TheStagesQuestionKeepsTheSeatButtonsAway) {
+    const Vec3 middle = (SeatAt(0) + SeatAt(1)) / 2.0f;
+    Root().UIRoot->Show<PublicMicApplyPanel>(
+        {{"showText", std::string("上麦？")}, {"yesAct", Action()}, {"closeAct", Action()}});
+    StandAt(middle + Vec3(0, 0, 1));
+    EXPECT_FALSE(Root().UIRoot->GetTargetPanelIsOpen<ObjectInteractionPanel>()) << "none opens";
+
+    Root().UIRoot->Hide<PublicMicApplyPanel>();
+    StandAt(middle + Vec3(0, 0, 5));
+    StandAt(middle + Vec3(0, 0, 1));
+    ASSERT_TRUE(Root().UIRoot->GetTargetPanelIsOpen<ObjectInteractionPanel>());
+    Root().UIRoot->Show<PublicMicApplyPanel>(
+        {{"showText", std::string("上麦？")}, {"yesAct", Action()}, {"closeAct", Action()}});
+    Advance(0.1f);
+    EXPECT_FALSE(Root().UIRoot->GetTargetPanelIsOpen<ObjectInteractionPanel>()) << "an open one closes";
 }
 
 TEST_F(PromptsTest, ReachGrowsWithTheSeatsAndASingleSeatIsOfferedFromAnywhere) {

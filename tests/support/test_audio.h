@@ -15,7 +15,8 @@ class ToneMicrophone final : public voice::Microphone {
 public:
     explicit ToneMicrophone(float hertz) : _hertz(hertz) {}
 
-    bool Start() override { return isOpen = true; }
+    bool Start() override { return isOpen = !unplugged; }
+    bool IsAvailable() const override { return !unplugged; }
     void Stop() override { isOpen = false; }
     void Read(std::vector<std::int16_t>& samples, float seconds) override {
         _owed += static_cast<double>(seconds) * voice::SAMPLE_RATE;
@@ -30,6 +31,8 @@ public:
     /// Samples that it has given.
     long taken = 0;
     bool quiet = false;
+    /// As if there were no device at all.
+    bool unplugged = false;
 
 private:
     float _hertz;

@@ -7,6 +7,7 @@
 #include "framework/core/ecs/ecs_world.h"
 #include "framework/core/events/event_component.h"
 #include "framework/core/events/framework_events.h"
+#include "framework/core/settings.h"
 #include "framework/core/vantoro.h"
 #include "framework/ui/panels/black_mask_panel.h"
 #include "framework/ui/ui_root.h"
@@ -17,6 +18,16 @@
 #include "session/net/net.h"
 
 namespace vantoro {
+
+/// Points the client's voice engine at the sandbox's relay and starts it, and has the client keep the account that
+/// the game server sends when it connects.
+inline void StartVoiceOn(sandbox::Sandbox& server, const Scope& owner) {
+    Settings::Instance().voiceAppId = server.VoiceAppId();
+    Settings::Instance().voiceRelay = "127.0.0.1:" + std::to_string(server.VoicePort());
+    Vantoro::Init().InitSDK();
+    Vantoro::Init().Net->Listen<msg::MsgConnectResp>(
+        &owner, [](const msg::MsgConnectResp& reply) { AccountManager::Instance().AccountInfo = reply.player(); });
+}
 
 /// Connects the client to the sandbox's game server as `uid` and shakes hands, as the login would. The flag is set
 /// once the server has answered. A `model` of 0 is a user who has not made an avatar.

@@ -1,9 +1,11 @@
 #include "support/user.h"
 
 #include <QGuiApplication>
+#include <cctype>
 
 #include "engine/ui/internal/node.h"
 #include "engine/ui/internal/pointer.h"
+#include "engine/ui/internal/touchable.h"
 #include "engine/ui/screen.h"
 
 namespace vantoro {
@@ -67,6 +69,18 @@ ui::Item User::Find(const std::string& name) const {
 
 bool User::Sees(const std::string& name) const {
     return Topmost(name);
+}
+
+std::vector<User::Control> User::Controls() const {
+    auto& canvas = Engine::Use<Display>().Canvas();
+    std::vector<Control> controls;
+    for (auto* item : OnScreen()) {
+        auto* control = qobject_cast<ui::Touchable*>(item);
+        if (!control) continue;
+        const Vec2 centre = ui::ToScreen(*item, ui::SizeOf(*item) / 2.0f);
+        if (ui::HitTest(canvas, centre) == control) controls.push_back({item->objectName().toStdString(), centre});
+    }
+    return controls;
 }
 
 std::vector<std::string> User::Texts() const {
@@ -140,6 +154,14 @@ void User::Type(const std::string& text) {
 void User::Hit(Key key) {
     constexpr Qt::Key KEYS[] = {Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Escape};
     SendToEditor(QKeyEvent(QEvent::KeyPress, KEYS[static_cast<int>(key)], Qt::NoModifier));
+    _runFrame();
+}
+
+void User::PressKey(char key, bool isAutoRepeat) {
+    const auto code = std::toupper(static_cast<unsigned char>(key));
+    const QString text{QChar(key)};
+    SendToWindow(QKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, text, isAutoRepeat));
+    SendToWindow(QKeyEvent(QEvent::KeyRelease, code, Qt::NoModifier, text, isAutoRepeat));
     _runFrame();
 }
 

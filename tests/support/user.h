@@ -13,6 +13,11 @@ namespace vantoro {
 class User {
 public:
     enum class Key { Backspace, Enter, Escape };
+    /// Something on screen that takes a tap at its centre.
+    struct Control {
+        std::string name;
+        Vec2 centre;
+    };
 
     /// Every action ends with a frame.
     explicit User(std::function<void()> runFrame) : _runFrame(std::move(runFrame)) {}
@@ -20,6 +25,8 @@ public:
     /// Throws when no such item is on screen.
     ui::Item Find(const std::string& name) const;
     bool Sees(const std::string& name) const;
+    /// Every control that a tap at its centre would reach, in drawing order.
+    std::vector<Control> Controls() const;
     /// Every text on screen, in drawing order.
     std::vector<std::string> Texts() const;
     Vec2 CentreOf(const std::string& name) const;
@@ -40,6 +47,8 @@ public:
     /// Into the field that has the focus, as an input method would.
     void Type(const std::string& text);
     void Hit(Key key);
+    /// A key of the keyboard, pressed and let go, to the window as a desk computer sends it.
+    void PressKey(char key, bool isAutoRepeat = false);
 
 private:
     void Slide(Vec2 from, Vec2 by, int restingFrames);

@@ -116,6 +116,37 @@ TEST_F(ModelSourceTest, DetailScalesTheSegmentsAndALightModelLeavesOutFineShapes
     EXPECT_EQ(coarse, measure(R"({"shapes": [{"sphere": 1, "segments": 4}]})").first) << "never below four sides";
 }
 
+TEST_F(ModelSourceTest, WhatLiesInsideAnOpaqueSphereOfTheSameNodeIsLeftOut) {
+    const auto triangles = [](const SceneObject& object) {
+        std::size_t count = 0;
+        for (const auto& surface : MeshOf(&object)->surfaces) count += surface.indices.size() / 3;
+        return count;
+    };
+    const auto alone = [&](const std::string& shapes) { return triangles(Build(R"({"shapes": [)" + shapes + "]}")); };
+    const std::string ball = R"({"sphere": 1, "segments": 16})", inside = R"({"box": 0.4, "at": [0.1, 0.2, 0]})";
+    const std::size_t sphere = alone(ball), box = alone(inside);
+
+    EXPECT_EQ(alone(ball + ", " + inside), sphere);
+    EXPECT_EQ(
+        alone(R"({"at": [3, 0, 0], "turn": [0, 40, 0], "mirror": true, "shapes": [)" + ball + ", " + inside + "]}"),
+        2 * sphere)
+        << "both copies of a moved group";
+    EXPECT_EQ(alone(R"({"sphere": 1, "segments": 16, "opacity": 0.5}, )" + inside), sphere + box)
+        << "a see-through sphere hides nothing";
+    EXPECT_EQ(alone(R"({"box": 2, "segments": 16}, )" + inside), alone(R"({"box": 2, "segments": 16})") + box)
+        << "only spheres hide";
+
+    // A box that pokes out keeps its faces outside, and one in a sphere of another node all of them.
+    const auto& poking = Build(R"({"shapes": [{"sphere": 1, "segments": 16}, {"box": 0.4, "at": [1, 0, 0]}]})");
+    float reach = 0;
+    for (const auto& vertex : MeshOf(&poking)->surfaces.at(0).vertices) reach = std::max(reach, vertex.position.x);
+    EXPECT_NEAR(reach, 1.2f, 0.001f);
+    EXPECT_LT(triangles(poking), sphere + box);
+    EXPECT_EQ(triangles(Build(R"({"shapes": [)" + inside + R"(], "children": [{"name": "Ball", "shapes": [)" + ball +
+                              "]}]}")),
+              box);
+}
+
 TEST_F(ModelSourceTest, MistakesNameTheSource) {
     const std::pair<const char*, const char*> cases[] = {
         {"{", "parse error"},

@@ -71,5 +71,24 @@ TEST_F(DecorationTest, CloudsFillTheirPatchOfSkyAndDriftAlongX) {
     }
 }
 
+TEST_F(DecorationTest, TheRKeyBlowsTheCloudsAwayAndFillsTheSkyAnew) {
+    const auto clouds = [this] {
+        std::vector<Ref<SceneObject>> refs;
+        for (auto* cloud : Part("Sky").Children()) refs.emplace_back(cloud);
+        return refs;
+    };
+    Frames();
+    const auto first = clouds();
+    user.PressKey('R');
+    Frames();
+    for (const auto& cloud : first) EXPECT_FALSE(cloud);
+    const auto second = clouds();
+    EXPECT_THAT(second, SizeIs(12));
+
+    user.PressKey('Q');
+    Frames();
+    for (const auto& cloud : second) EXPECT_TRUE(cloud) << "any other key leaves them";
+}
+
 }  // namespace
 }  // namespace vantoro

@@ -191,6 +191,8 @@ TEST_F(RemoteMovementTest, AForcedPoseEmptiesTheQueuesAndPlacesTheAvatarAtOnce) 
     stage.set_posx(1000);
     Deliver(stage);
     EXPECT_THAT(Where(), IsNear({6, 0, 7}));
+    // Outside the stage's listening area the stage itself takes no notice.
+    EXPECT_THAT(log.TakeErrors(), Each(HasSubstr("nationalRoomID Is Null")));
 }
 
 TEST_F(RemoteMovementTest, AStoppedAvatarCatchesUpAndTurnsIdleAMomentAfterItsLastPoint) {

@@ -1,4 +1,7 @@
+#include "social/hud/game_panel.h"
+#include "social/stage/public_mic_anchor_panel.h"
 #include "support/near.h"
+#include "world/screens/player_chat_system.h"
 #include "world/space_fixture.h"
 
 namespace vantoro {
@@ -150,6 +153,37 @@ TEST_F(SpaceChangeTest, AStateEnteredDirectlyBuildsItsSpaceOnceItsSceneHasLoaded
     Root().sceneFsmComponent->ChangeSceneState(LauncherState, false);
     EXPECT_FALSE(Root().EcsWorld);
     AppearInSpace({Player("mia")});  // heard by nobody now
+}
+
+/// The real states of the spaces, on the scripted server.
+class WorldStatesTest : public SpaceChangeTest {
+protected:
+    WorldStatesTest() : SpaceChangeTest(RealSpaceStates) {}
+
+    /// The screens of the HUD's layer, from the bottom up.
+    static std::vector<std::string> HudLayerAsDrawn() {
+        std::vector<std::string> names;
+        const auto* hud = SceneObject::FindInScene<GamePanel>();
+        if (!hud) return names;
+        for (const auto& panel : hud->Root().Parent().Children()) {
+            const auto& object = panel.Object();
+            if (object.GetComponent<GamePanel>()) names.emplace_back("hud");
+            if (object.GetComponent<PublicMicAnchorPanel>()) names.emplace_back("stage bar");
+            if (object.GetComponent<PlayerChatSystem>()) names.emplace_back("room chat");
+        }
+        return names;
+    }
+};
+
+TEST_F(WorldStatesTest, TheStageBarLiesUnderTheRoomChatInTheCoffeeShopAndOverItInATent) {
+    SceneStateTool::MsgEnterScenceReq(COFFEE_SHOP);
+    Enter(COFFEE_SHOP, CoffeeShopState);
+    EXPECT_THAT(HudLayerAsDrawn(), ElementsAre("hud", "stage bar", "room chat"));
+
+    SceneStateTool::MsgEnterScenceReq("101-04-1");
+    Enter("101-04-1", TentInsideState);
+    EXPECT_THAT(HudLayerAsDrawn(), ElementsAre("hud", "room chat", "stage bar"));
+    log.TakeErrors();
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "framework/core/events/social_events.h"
 #include "framework/core/events/world_events.h"
 #include "framework/core/kv_component.h"
-#include "framework/core/settings.h"
 #include "sandbox/sandbox_test.h"
 #include "session/account/friend_manager.h"
 #include "session/launch/scene_fsm_component.h"
@@ -40,11 +39,7 @@ protected:
         Launch();
         CopyBundles();
         StartResources();
-        Settings::Instance().voiceAppId = server.VoiceAppId();
-        Settings::Instance().voiceRelay = "127.0.0.1:" + std::to_string(server.VoicePort());
-        Root().InitSDK();
-        Root().Net->Listen<msg::MsgConnectResp>(
-            &scope, [](const msg::MsgConnectResp& reply) { AccountManager::Instance().AccountInfo = reply.player(); });
+        StartVoiceOn(server, scope);
         msg::basePlayer ann;
         ann.set_uid(ANN);
         ann.set_nickname("小安");
@@ -338,6 +333,20 @@ TEST_F(TeamRoomTest, TheMicrophoneFollowsTheStoredWishAndItsButton) {
     EXPECT_FALSE(Root().Voice->GetLocalAudioStreamIsPush());
 }
 
+TEST_F(TeamRoomTest, WithoutAMicrophoneTheButtonShowsItShut) {
+    audio.made[0].microphone->unplugged = true;
+    FormRoom();
+    ASSERT_TRUE(WaitFor(
+        [&] { return AnnsRoom().teamVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined || (Frames(), false); }));
+    Frames();
+    const auto icon = [&] { return user.Find("voiceButton").Get<std::string>("icon"); };
+    EXPECT_EQ(icon(), "mic_off");
+    EXPECT_FALSE(Root().Voice->GetLocalAudioStreamIsPush());
+    user.Tap("voiceButton");
+    EXPECT_EQ(icon(), "mic_off") << "a tap opens nothing";
+    EXPECT_EQ(Root().KV->GetInt(ChatPanel::MIC_OPEN_KEY, 1), 1) << "the wish is kept for a microphone to come";
+}
+
 TEST_F(TeamRoomTest, TheMemberBarMakesRoomForMoreMembers) {
     FormRoom();
     Frames();
@@ -372,6 +381,29 @@ TEST_F(TeamRoomTest, TheMemberBarMakesRoomForMoreMembers) {
         ASSERT_EQ(portraits.size(), row.members);
         EXPECT_NEAR(portraits.back().Scale(), row.shrunk ? MemberPortraitInfo::scaleFactor : 1, 1e-4);
     }
+}
+
+TEST_F(TeamRoomTest, TheMicrophonePollFollowsWhatTheChannelPublishes) {
+    FormRoom();
+    ASSERT_TRUE(WaitFor(
+        [&] { return AnnsRoom().teamVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined || (Frames(), false); }));
+    Frames();
+    const auto icon = [&] { return user.Find("voiceButton").Get<std::string>("icon"); };
+    auto& overlay = *user.Find("memberBar").Parent().GetComponent<ChatPanel>();
+    auto& voice = *Root().Voice;
+    ASSERT_EQ(icon(), "mic");
+
+    voice.SetLocalAudioStream(VoiceComponent::VoiceRoomType::Team, true);
+    Advance(4);
+    EXPECT_EQ(icon(), "mic") << "nothing follows the channel before the poll starts";
+    overlay.UpdataVoiceButState();
+    EXPECT_EQ(icon(), "mic_off") << "the first look is at once";
+
+    voice.SetLocalAudioStream(VoiceComponent::VoiceRoomType::Team, false);
+    Advance(2);
+    EXPECT_EQ(icon(), "mic_off");
+    Advance(1.5f);
+    EXPECT_EQ(icon(), "mic");
 }
 
 }  // namespace

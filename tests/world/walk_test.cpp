@@ -89,6 +89,9 @@ TEST_F(WalkTest, AForcedPoseSkipsOneStepAndTheNextBatchHoldsOnlyWhatCameAfter) {
     onStage.mutable_base()->set_uid(UID);
     Deliver(onStage);
     EXPECT_THAT(Where(), IsNear({5, 0.6f, 8}));
+    // Outside the stage's listening area the stage itself takes no notice.
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("nationalRoomID Is Null"), HasSubstr("nationalRoomID Is Null")));
 }
 
 TEST_F(WalkTest, OnThePitchAMoveGoesOutEveryFifthStepUnlessLocked) {
@@ -171,6 +174,7 @@ TEST_F(WalkTest, TheCameraFollowsWithinTheLimitsOfEachKindOfSpace) {
     room.RemoveNationalAnchorMember(UID);
     engine->Frame(0);
     EXPECT_THAT(camera.Position(), IsNear({7, 13, -8}));
+    room.RemoveAllNationalAnchorMember();  // anchors outside any listening area are not the stage's
 
     camera.SetActive(false);
     Frames(2);

@@ -1,11 +1,17 @@
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <random>
 
+#include "framework/core/events/world_events.h"
+#include "framework/resources/config_records.h"
 #include "protocol/frame.h"
 #include "protocol/proto.h"
+#include "session/screens/agreement_panel.h"
+#include "social/stars/celebrity_panel.h"
+#include "support/environment.h"
+#include "world/components/foot_ball_field_com.h"
+#include "world/components/player_interaction_trigger.h"
 #include "world/square_fixture.h"
 
 namespace vantoro {
@@ -178,65 +184,222 @@ std::vector<const IMessage*> EveryMessageClass() {
     return classes;
 }
 
-/// From the environment, for a longer or another run: VANTORO_WILD_SECONDS and VANTORO_WILD_SEED.
-unsigned Setting(const char* name, unsigned fallback) {
-    const char* value = std::getenv(name);
-    return value ? static_cast<unsigned>(std::strtoul(value, nullptr, 10)) : fallback;
-}
-
 using Opener = std::function<void(UIRoot&)>;
 template <class Panel>
 Opener Toggle(PanelData data = {}) {
     return [data](UIRoot& ui) { ui.GetTargetPanelIsOpen<Panel>() ? ui.Hide<Panel>() : ui.Show<Panel>(data); };
 }
 
-using WildServerTest = InTheSquareTest;
+/// Asks for a change of space, which the wild answers lead on or astray.
+Opener GoTo(std::string colmar, std::string town, std::string space) {
+    return [=](UIRoot&) {
+        Vantoro::Init().Event->FireNow(GoToSpaceCommand{.colmarID = colmar, .townId = town, .spaceId = space});
+    };
+}
 
-TEST_F(WildServerTest, MessagesOfEveryClassFilledAtRandomBreakNothing) {
-    const unsigned seed = Setting("VANTORO_WILD_SEED", 5), seconds = Setting("VANTORO_WILD_SECONDS", 20);
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    WildFiller wild(seed, UID);
-    const auto classes = EveryMessageClass();
-    ASSERT_GT(classes.size(), 50u);
-    const std::vector<Opener> screens = {
+/// The screens that a user can open in any space, with the data that their callers give them.
+std::vector<Opener> SpaceScreens() {
+    auto star = std::make_shared<msg::StarDSV>();
+    star->set_uid("u2");
+    star->mutable_base()->set_nickname("星星");
+    auto friends = std::make_shared<std::vector<msg::friendPlayer>>(2);
+    friends->front().mutable_base()->set_uid("u2");
+    auto team = std::make_shared<FootBallFieldCom::Team>();
+    for (const auto* uid : {"u1", "u2"}) {
+        auto player = std::make_shared<FootBallFileldTeamInfo>(FootBallFileldTeamInfo{.IsRed = *uid == '2'});
+        player->BasePlayer.set_uid(uid);
+        (*team)[uid] = player;
+    }
+    return {
         Toggle<class CommentBoardPanel>(),
         Toggle<class CelebrityPanel>(),
+        Toggle<class CelebrityInfoPanel>({{"curStarDSV", StarRecord(star)}, {"state", 1}}),
+        Toggle<class CelebrityApplyStarPanel>(),
         Toggle<class MapPanel>(),
         Toggle<class FriendListPanel>({{"IsShowAllFriend", true}}),
+        Toggle<class FriendListPanel>(
+            {{"IsShowAllFriend", false}, {"Location", std::string("广场")}, {"Players", friends}}),
         Toggle<class MinePanel>(),
+        Toggle<class MotifyAccountPanel>({{"MotifyType", std::string("MotifyName")}}),
+        Toggle<class MotifyAccountPanel>({{"MotifyType", std::string("MotifyDesc")}}),
+        Toggle<class ChoicePlayerModelPanel>({{"SwitchPlayerModel", true}}),
         Toggle<class ChoiceSquarePanel>(),
         Toggle<class HireTentPanel>(),
         Toggle<class SettingPanel>(),
+        Toggle<class AboutUsPanel>(),
+        Toggle<class DeleteAccountPanel>(),
+        Toggle<class BuglyPanel>(),
+        Toggle<class BuglyPanel>({{"isReport", true}, {"banUID", std::string("u2")}}),
         Toggle<class CommandPanel>({{"UID", std::string("u2")}}),
+        Toggle<class CommandPanel>({{"UID", std::string("nobody")}}),
+        Toggle<class PunishPanel>({{"Uid", std::string("u2")}, {"UserName", std::string("阿u2")}}),
+        Toggle<class KickCharacterPanel>({{"TargetNetID", std::string("u2")}}),
         Toggle<class EditTentPanel>({{"TentID", std::string(TENT)}}),
         Toggle<class SettingTentNamePanel>(),
-        Toggle<class CelebrityApplyStarPanel>(),
+        Toggle<class EndHireTentPanel>(),
+        Toggle<class EnterTentHintPanel>({{"HireInfo", HireTentEvent{.hireTentNetID = TENT, .Tname = "星星营地"}}}),
+        Toggle<class MoodMsgInputPanel>(),
+        Toggle<class BubbleMsgInputPanel>(),
+        Toggle<class PlayerChatSystem>(),
+        Toggle<class InteractionHintPanel>(
+            {{"yesAct", Action{}}, {"closeAct", Action{}}, {"showText", std::string("站起?")}}),
+        Toggle<class PlayerInteractionPanel>(
+            {{"ObjectPos", Vec3(1, 0, 1)}, {"InteractionObj", InteractionObj::FootBall}}),
+        Toggle<class PlayerInteractionPanel>(
+            {{"ObjectPos", Vec3(1, 0, 1)}, {"InteractionObj", InteractionObj::Celebrity}}),
+        Toggle<class ConfirmFootBallPanel>({{"teamData", team}}),
+        Toggle<class FootBallChatPanel>({{"PlayerInfo", team}, {"Groundid", std::string("ground-1")}}),
+        Toggle<class ChangeEffectPanel>(),
+        Toggle<class GameBackgroundPanel>(),
+        Toggle<class DebugPanel>(),
+        Toggle<class UserGuidePanel>(),
         Toggle<class GamePanel>({{"NeedMap", true}}),
+        Toggle<class GamePanel>(),
+        GoTo("101", "02", "02"),
+        GoTo("101", "03", "03"),
+        GoTo("201", "01", "u1"),
+        GoTo("101", "04", "5"),
+        GoTo("999", "09", "x"),
     };
+}
 
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    int sent = 0;
-    while (std::chrono::steady_clock::now() < end) {
-        const std::unique_ptr<IMessage> message(wild.Among(classes)->New());
-        wild.Fill(*message);
-        if (msg::CodeMsg* status = Proto::MutableCodeMsg(*message); status && wild.Chance(0.7)) {
-            status->set_code(wild.Chance(0.8) ? STATUS_OK : wild.Among(std::vector{0, 500, 4404, 4555}));
+/// The screens of the boot, before the user has signed in.
+std::vector<Opener> BootScreens() {
+    return {
+        Toggle<class LauncherUI>(),
+        Toggle<class PrivacyPanel>({{"OnYesAction", Action{}}}),
+        Toggle<class AgreementPanel>({{"AgreementType", AgreementPanel::AgreementType::PrivacyAgreement}}),
+        Toggle<class AgreementPanel>({{"AgreementType", AgreementPanel::AgreementType::ServiceAgreement}}),
+        Toggle<class UpdateVersionPanel>({{"LaunchConfig", LaunchConfig{}}}),
+        Toggle<class LoginPanel>(),
+        Toggle<class VerificationCodePanel>(),
+        Toggle<class PwdLoginPanel>(),
+        Toggle<class RealNameConfirmPanel>({{"RealNameSuc", Action{}}}),
+        Toggle<class RealNamePanel>({{"RealNameSuc", Action{}}}),
+        Toggle<class ChoicePlayerModelPanel>(),
+        Toggle<class UserGuidePanel>(),
+    };
+}
+
+/// Sends wild messages for as long as the settings say, on whatever the client shows, and opens or closes one of the
+/// screens now and then.
+template <class Base>
+class Wild : public Base {
+protected:
+    using Base::Base;
+
+    void SendWildMessages(const std::vector<Opener>& screens) {
+        const unsigned seed = EnvironmentNumber("VANTORO_WILD_SEED", 5),
+                       seconds = EnvironmentNumber("VANTORO_WILD_SECONDS", 20);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        WildFiller wild(seed, Base::UID);
+        const auto classes = EveryMessageClass();
+        ASSERT_GT(classes.size(), 50u);
+        auto& peer = this->peer;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        int sent = 0;
+        while (std::chrono::steady_clock::now() < end) {
+            const std::unique_ptr<IMessage> message(wild.Among(classes)->New());
+            wild.Fill(*message);
+            if (msg::CodeMsg* status = Proto::MutableCodeMsg(*message); status && wild.Chance(0.7)) {
+                status->set_code(wild.Chance(0.8) ? STATUS_OK : wild.Among(std::vector{0, 500, 4404, 4555}));
+            }
+            if (!peer.IsConnected() || !Base::Root().Net->IsConnect()) this->Connect();
+            // One that no frame can hold could not come from a server either.
+            const auto frame = EncodeFrame(*message);
+            if (!frame) continue;
+            peer.SendBytes(*frame);
+            ++sent;
+            if (sent % 8 == 0) this->Advance(0.05f);
+            if (wild.Chance(0.01)) wild.Among(screens)(*Base::Root().UIRoot);
+            if (wild.Chance(0.05)) AnswerWildly(wild);
+            this->log.TakeErrors();
         }
-        if (!peer.IsConnected() || !Root().Net->IsConnect()) Connect();
-        // One that no frame can hold could not come from a server either.
-        const auto frame = EncodeFrame(*message);
-        if (!frame) continue;
-        peer.SendBytes(*frame);
-        ++sent;
-        if (sent % 8 == 0) Advance(0.05f);
-        if (wild.Chance(0.01)) wild.Among(screens)(*Root().UIRoot);
+        this->Advance(0.5f);
+        this->log.TakeErrors();
+        this->RecordProperty("messages", sent);
+        this->RecordProperty("answers", _answers);
+        std::cout << "seed " << seed << ": " << sent << " messages and " << _answers << " answers in " << seconds
+                  << " s\n";
+        EXPECT_GT(sent, 0);
+    }
+
+private:
+    /// Answers the newest request that the client has sent since the last answer, with its serial and a wild reply of
+    /// its class, so that the steps which wait for a reply go on, or go wrong.
+    void AnswerWildly(WildFiller& wild) {
+        const std::string bytes = this->peer.ReceivedBytes();
+        // Bytes of an earlier connection that are gone from the peer start the count afresh.
+        if (bytes.size() < _readUpTo) _readUpTo = 0;
+        std::string_view unread = std::string_view(bytes).substr(_readUpTo);
+        _readUpTo = bytes.size();
+        std::optional<std::pair<int, std::string>> newest;
+        while (const auto frame = _cutter.Next(unread)) {
+            if (frame->id) newest.emplace(*frame->id, std::string(frame->body));
+        }
+        if (!newest) return;
+        const IMessage* requestType = Proto::GetProtoType(newest->first);
+        const IMessage* replyType = Proto::GetProtoType(newest->first + 1);
+        if (!requestType || !replyType) return;
+        const std::unique_ptr<IMessage> request(requestType->New());
+        const std::unique_ptr<IMessage> reply(replyType->New());
+        msg::CodeMsg* status = Proto::MutableCodeMsg(*reply);
+        if (!request->ParseFromString(newest->second) || !Proto::GetReq(*request) || !status) return;
+        if (wild.Chance(0.7)) wild.Fill(*reply);
+        status->set_mid(Proto::GetReq(*request)->mid());
+        status->set_code(wild.Chance(0.8) ? STATUS_OK : wild.Among(std::vector{0, 500, 4404, 4555}));
+        if (const auto frame = EncodeFrame(*reply)) {
+            this->peer.SendBytes(*frame);
+            ++_answers;
+        }
+    }
+
+    FrameCutter _cutter;
+    std::size_t _readUpTo = 0;
+    int _answers = 0;
+};
+
+using WildServerTest = Wild<InTheSquareTest>;
+
+TEST_F(WildServerTest, MessagesOfEveryClassFilledAtRandomBreakNothing) {
+    SendWildMessages(SpaceScreens());
+}
+
+/// Where the client stands while the messages come: the launcher before anyone has signed in, or a real space.
+struct Place {
+    std::string name;
+    std::string code;
+    SceneState state;
+
+    friend void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
+};
+
+class WildServerElsewhereTest : public Wild<SpaceChangeTest>, public testing::WithParamInterface<Place> {
+protected:
+    WildServerElsewhereTest() : Wild<SpaceChangeTest>(RealSpaceStates) {
+        const Place& place = GetParam();
+        if (place.code.empty()) {
+            AccountManager::Instance().AccountInfo.Clear();
+            return;
+        }
+        SceneStateTool::MsgEnterScenceReq(place.code);
+        Enter(place.code, place.state);
+        AppearInSpace({Player(UID)});
+        Advance(1);
         log.TakeErrors();
     }
-    Advance(0.5f);
-    log.TakeErrors();
-    RecordProperty("messages", sent);
-    EXPECT_GT(sent, 0);
+};
+
+TEST_P(WildServerElsewhereTest, MessagesOfEveryClassFilledAtRandomBreakNothing) {
+    SendWildMessages(GetParam().code.empty() ? BootScreens() : SpaceScreens());
 }
+
+INSTANTIATE_TEST_SUITE_P(, WildServerElsewhereTest,
+                         testing::Values(Place{"Launcher", "", SceneState::LauncherState},
+                                         Place{"Home", HOME, SceneState::HomeState},
+                                         Place{"CoffeeShop", COFFEE_SHOP, SceneState::CoffeeShopState},
+                                         Place{"Tent", TENT, SceneState::TentInsideState}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace vantoro

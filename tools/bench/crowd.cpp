@@ -27,13 +27,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char ME[] = "onlooker";
 constexpr char SQUARE[] = "101-02-02";
 
-bool HasArrived() {
+bool HasArrived(const std::string& space) {
     const auto& root = Vantoro::Init();
     const auto* world = root.EcsWorld.Get();
-    return GameSpaceInfo::Instance().GetCurrentSceneCode() == SQUARE && world && world->GetPlayerEntity() &&
+    return GameSpaceInfo::Instance().GetCurrentSceneCode() == space && world && world->GetPlayerEntity() &&
            !root.UIRoot->GetTargetPanelIsOpen<BlackMaskPanel>();
 }
 
@@ -72,7 +71,7 @@ CrowdedSquare::CrowdedSquare(int residents, bool drawn) {
 
     SceneStateTool::MsgEnterScenceReq(SQUARE);
     const std::string last = "resident-" + std::to_string(residents);
-    RunUntil([&] { return HasArrived() && (!residents || root.EcsWorld->GetEntityByNetID(last)); }, "the square");
+    RunUntil([&] { return HasArrived(SQUARE) && (!residents || root.EcsWorld->GetEntityByNetID(last)); }, "the square");
     for (int frame = 0; frame < FRAMES_PER_BATCH; ++frame) Frame();  // the bodies, and the mask's last tween
 }
 
@@ -81,6 +80,13 @@ CrowdedSquare::~CrowdedSquare() {
     Singletons::Reset();
     SceneFsmComponent::MakeStates = SceneStateFactory::GetSceneState;
     _sandbox.reset();
+}
+
+void CrowdedSquare::Go(const std::string& colmar, const std::string& town, const std::string& space) {
+    Vantoro::Init().Event->FireNow(GoToSpaceCommand{.colmarID = colmar, .townId = town, .spaceId = space});
+    const std::string code = colmar + "-" + town + "-" + space;
+    RunUntil([&] { return HasArrived(code); }, "the next space");
+    for (int frame = 0; frame < FRAMES_PER_BATCH; ++frame) Frame();
 }
 
 void CrowdedSquare::WalkResidents() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "bench/fresh_folder.h"
 #include "engine/core/engine.h"
@@ -19,9 +20,15 @@ public:
     /// A resident's client reports ten samples every ten fixed steps.
     static constexpr int FRAMES_PER_BATCH = 12;
 
+    /// The user's id.
+    static constexpr char ME[] = "onlooker";
+
     CrowdedSquare(int residents, bool drawn);
     ~CrowdedSquare();
 
+    /// Goes to another space as a tap would, and waits there until the mask has gone. The home is "201", "01", the
+    /// user's id.
+    void Go(const std::string& colmar, const std::string& town, const std::string& space);
     /// Every resident walks on by one batch of samples, which the server relays.
     void WalkResidents();
     void Frame();

@@ -6,19 +6,23 @@
 
 namespace vantoro::bench {
 
-/// One figure of ./bench: how many times as long as a baseline some work takes, in real time for one iteration. A ratio
-/// says the same on a fast and on a slow machine. Each figure is a file in figures/ that ends with one of these:
+/// One figure of ./bench: how many times as much as a baseline some work takes, for one iteration. A ratio says the
+/// same on a fast and on a slow machine. Each figure is a file in figures/ that ends with one of these:
 ///
 ///     const Figure figure{"net.receive_ratio", {"socket to listener", Receive}, {"parsing alone", Parse}};
 class Figure {
 public:
+    /// What a side takes. Time is real time; memory is what each run sets as `state.counters[Figure::BYTES]`, once.
+    enum class Quantity { Time, Memory };
+    static constexpr char BYTES[] = "bytes";
+
     struct Side {
         std::string label;
         /// Throws when it cannot do its work.
         void (*run)(benchmark::State&);
     };
 
-    Figure(std::string name, Side work, Side baseline);
+    Figure(std::string name, Side work, Side baseline, Quantity quantity = Quantity::Time);
 
     /// Runs the figures that the command line selects and prints them. False when there are none.
     static bool RunAll();
@@ -31,6 +35,7 @@ private:
     std::string _name;
     Side _work;
     Side _baseline;
+    Quantity _quantity;
 };
 
 }  // namespace vantoro::bench

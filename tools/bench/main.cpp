@@ -2,12 +2,14 @@
 #include <vector>
 
 #include "bench/figure.h"
+#include "bench/resident.h"
 #include "engine/core/console.h"
 
 int main(int argc, char** argv) {
     // A window asks to be drawn through a request that Qt holds back for 5 ms by default. Frames that run back to back
     // would mostly go undrawn; the program's own loop waits between frames, in which the request comes.
     setenv("QT_QPA_UPDATE_IDLE_TIME", "0", 0);
+    if (const auto probed = vantoro::bench::Probe::RunIfAsked(argc, argv)) return *probed;
     // Interleaved, so that a busy spell of the machine falls on both sides of a ratio. Later arguments override these.
     char repetitions[] = "--benchmark_repetitions=9";
     char interleaving[] = "--benchmark_enable_random_interleaving=true";

@@ -79,7 +79,9 @@ public:
                      {"translation", ToJson(ToGltf(node.pose.position))},
                      {"rotation", ToJson(ToGltf(node.pose.rotation))},
                      {"scale", ToJson(node.pose.scale)}};
-        if (!node.mesh.empty()) written["mesh"] = AddMesh(node.mesh);
+        if (const Mesh visible = WithoutHidden(node.mesh, node.solids); !visible.empty()) {
+            written["mesh"] = AddMesh(visible);
+        }
         if (!entry.children.empty()) written["children"] = entry.children;
         if (!node.extras.empty()) ResolveReferences(written["extras"] = node.extras, tree, index);
         _gltf["nodes"].push_back(std::move(written));

@@ -37,7 +37,7 @@ void AddInto(Node& node, const Json& source, const Context& outer) {
     }
     if (!target) throw std::runtime_error("no node is named " + name);
     const Context context = outer.With(source);
-    AddShapes(source, context, target->mesh);
+    AddShapes(source, context, target->mesh, target->solids);
     ReadExtras(source, target->extras);
     for (const auto& child : Entries(source, "children")) target->children.push_back(ReadNode(child, context));
 }
@@ -50,7 +50,7 @@ Node ReadNode(const Json& source, const Context& outer) {
     if (source.contains("use")) node = ReadNodeFile(context.folder / source["use"].get<std::string>(), context);
     node.name = source.value("name", node.name);
     node.pose.Read(source);
-    AddShapes(source, context, node.mesh);
+    AddShapes(source, context, node.mesh, node.solids);
     ReadExtras(source, node.extras);
     node.clips.update(source.value("clips", Json::object()));
     for (const auto& child : Entries(source, "children")) {

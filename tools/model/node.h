@@ -9,6 +9,7 @@ struct Node {
     std::string name;
     Pose pose;
     Mesh mesh;
+    Solids solids;
     /// As the engine reads them, but references are still names.
     Json extras = Json::object();
     Json clips = Json::object();

@@ -58,7 +58,7 @@ void Paint(Triangles& triangles, const Json& style, const Context& context) {
     }
 }
 
-Mesh MakeShape(const Json& shape, const Json& style, const Context& context) {
+Mesh MakeShape(const Json& shape, const Json& style, const Context& context, Solids& solids) {
     // Four sides keep a rounded box a box, however coarse the detail.
     const int segments = std::max(4, static_cast<int>(std::lround(style.value("segments", 12) * context.detail)));
     auto triangles = MakeSolid(shape, segments);
@@ -68,19 +68,24 @@ Mesh MakeShape(const Json& shape, const Json& style, const Context& context) {
     const bool blended = std::ranges::any_of(triangles, [](const Triangle& triangle) {
         return std::ranges::any_of(triangle, [](const Vertex& vertex) { return vertex.color.a < 1; });
     });
+    if (shape.contains("sphere") && !blended) solids.push_back(triangles);
     return {{{blended, style.value("unlit", shape.contains("blob"))}, triangles}};
 }
 
-void Merge(Mesh added, const glm::mat4& matrix, Mesh& mesh) {
+void Merge(Mesh added, const Solids& addedSolids, const glm::mat4& matrix, Mesh& mesh, Solids& solids) {
     for (auto& [material, triangles] : added) {
         Transform(triangles, matrix);
         mesh[material].insert(mesh[material].end(), triangles.begin(), triangles.end());
     }
+    for (Triangles solid : addedSolids) {
+        Transform(solid, matrix);
+        solids.push_back(std::move(solid));
+    }
 }
 
-void AddGroup(const Json& group, const Json& style, const Context& context, Mesh& mesh);
+void AddGroup(const Json& group, const Json& style, const Context& context, Mesh& mesh, Solids& solids);
 
-void AddShape(const Json& shape, Json style, const Context& outer, Mesh& mesh) {
+void AddShape(const Json& shape, Json style, const Context& outer, Mesh& mesh, Solids& solids) {
     CheckKeys(shape);
     if (shape.value("fine", false) && outer.detail < 1) return;
     const Context context = outer.With(shape);
@@ -89,36 +94,67 @@ void AddShape(const Json& shape, Json style, const Context& outer, Mesh& mesh) {
     }
 
     Mesh made;
+    Solids madeSolids;
     if (shape.contains("use")) {
         const auto file = context.folder / shape["use"].get<std::string>();
         Within(file.string(), [&] {
             const Json part = ReadJson(file);
             AllowKeys(part, {"name", "palette", "shapes"});
-            AddGroup(part, style, context.Entering(file).With(part), made);
+            AddGroup(part, style, context.Entering(file).With(part), made, madeSolids);
         });
     } else if (shape.contains("shapes")) {
-        AddGroup(shape, style, context, made);
+        AddGroup(shape, style, context, made, madeSolids);
     } else {
-        made = MakeShape(shape, style, context);
+        made = MakeShape(shape, style, context, madeSolids);
     }
 
     Pose pose;
     pose.Read(shape);
-    Merge(made, pose.Matrix(), mesh);
-    if (shape.value("mirror", false)) Merge(made, Pose{.scale = {-1, 1, 1}}.Matrix() * pose.Matrix(), mesh);
+    Merge(made, madeSolids, pose.Matrix(), mesh, solids);
+    if (shape.value("mirror", false)) {
+        Merge(made, madeSolids, Pose{.scale = {-1, 1, 1}}.Matrix() * pose.Matrix(), mesh, solids);
+    }
 }
 
-void AddGroup(const Json& group, const Json& style, const Context& context, Mesh& mesh) {
+void AddGroup(const Json& group, const Json& style, const Context& context, Mesh& mesh, Solids& solids) {
     for (const auto& shape : Entries(group, "shapes")) {
         const std::string place = shape.empty() ? "{}" : shape.items().begin().key();
-        Within(place, [&] { AddShape(shape, style, context, mesh); });
+        Within(place, [&] { AddShape(shape, style, context, mesh, solids); });
     }
+}
+
+/// Whether the point lies behind every facet of the convex solid, by more than rounding.
+bool IsInside(Vec3 point, const Triangles& solid) {
+    return std::ranges::all_of(solid, [&](const Triangle& facet) {
+        Vec3 normal = glm::cross(facet[1].position - facet[0].position, facet[2].position - facet[0].position);
+        if (glm::dot(normal, normal) < 1e-14f) return true;  // a facet squeezed to nothing at a pole
+        if (glm::dot(normal, facet[0].normal) < 0) normal = -normal;
+        return glm::dot(glm::normalize(normal), point - facet[0].position) < -1e-5f;
+    });
+}
+
+bool IsInside(const Triangle& triangle, const Triangles& solid) {
+    // A triangle whose corners are in a convex solid is in it.
+    return std::ranges::all_of(triangle, [&](const Vertex& vertex) { return IsInside(vertex.position, solid); });
 }
 
 }  // namespace
 
-void AddShapes(const Json& node, const Context& context, Mesh& mesh) {
-    AddGroup(node, Json::object(), context, mesh);
+void AddShapes(const Json& node, const Context& context, Mesh& mesh, Solids& solids) {
+    AddGroup(node, Json::object(), context, mesh, solids);
+}
+
+Mesh WithoutHidden(const Mesh& mesh, const Solids& solids) {
+    Mesh visible;
+    for (const auto& [material, triangles] : mesh) {
+        Triangles& kept = visible[material];
+        for (const Triangle& triangle : triangles) {
+            const auto hides = [&](const Triangles& solid) { return IsInside(triangle, solid); };
+            if (!std::ranges::any_of(solids, hides)) kept.push_back(triangle);
+        }
+        if (kept.empty()) visible.erase(material);
+    }
+    return visible;
 }
 
 }  // namespace vantoro::model

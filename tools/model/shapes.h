@@ -14,7 +14,12 @@ struct Material {
 
 using Mesh = std::map<Material, Triangles>;
 
-/// Merges the "shapes" of a node into its mesh.
-void AddShapes(const Json& node, const Context& context, Mesh& mesh);
+/// The facets of an opaque sphere of a node's mesh, which is convex.
+using Solids = std::vector<Triangles>;
+
+/// Merges the "shapes" of a node into its mesh, and its solid ellipsoids into `solids`.
+void AddShapes(const Json& node, const Context& context, Mesh& mesh, Solids& solids);
+/// The mesh without the triangles that lie wholly inside one of the solids, which no camera can see.
+Mesh WithoutHidden(const Mesh& mesh, const Solids& solids);
 
 }  // namespace vantoro::model

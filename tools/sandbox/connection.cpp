@@ -23,6 +23,7 @@ void Connection::Start() {
 }
 
 void Connection::Send(const IMessage& message) {
+    if (_isSilent || _isEnding) return;
     const auto frame = EncodeFrame(message);
     if (!frame) return Log("{} is too long to send", message.GetTypeName());
     _waiting += *frame;
@@ -30,6 +31,7 @@ void Connection::Send(const IMessage& message) {
 }
 
 void Connection::Reply(const std::function<std::string()>& makeReply) {
+    if (_isSilent || _isEnding) return;
     const std::size_t place = _waiting.size();
     _isReplying = true;
     _waiting.insert(place, makeReply());
@@ -40,6 +42,12 @@ void Connection::Reply(const std::function<std::string()>& makeReply) {
 void Connection::Close() {
     std::error_code ignored;
     _socket.close(ignored);
+}
+
+void Connection::EndAfter(std::string bytes) {
+    _waiting += bytes;
+    _isEnding = true;
+    Write();
 }
 
 // A read is always pending, so this is where every kind of end is noticed.
@@ -60,7 +68,11 @@ void Connection::Read() {
 
 void Connection::Write() {
     if (_waiting.size() > MAX_WAITING_BYTES) return Close();
-    if (_waiting.empty() || !_beingWritten.empty()) return;
+    if (!_beingWritten.empty()) return;
+    if (_waiting.empty()) {
+        if (_isEnding) Close();
+        return;
+    }
 
     _beingWritten.swap(_waiting);
     const auto onWritten = [this, self = shared_from_this()](std::error_code error, std::size_t) {

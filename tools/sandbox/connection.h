@@ -25,6 +25,11 @@ public:
     /// Sends the frame that `makeReply` returns ahead of whatever it sends itself.
     void Reply(const std::function<std::string()>& makeReply);
     void Close();
+    /// Writes these bytes, whatever they are, and then ends the connection.
+    void EndAfter(std::string bytes);
+    /// From now on nothing more is sent, while the connection stays open.
+    void FallSilent() { _isSilent = true; }
+    bool IsSilent() const { return _isSilent; }
 
     /// Who shook hands on this connection; null before that.
     User* user = nullptr;
@@ -41,6 +46,8 @@ private:
     std::string _waiting;
     std::string _beingWritten;
     bool _isReplying = false;
+    bool _isSilent = false;
+    bool _isEnding = false;
 };
 
 }  // namespace vantoro::sandbox

@@ -69,6 +69,52 @@ void GameServer::Drop(const User* user) {
     }
 }
 
+void GameServer::CutAt(int requestId, Cut cut) {
+    if (!ReplyType(requestId)) throw std::invalid_argument("only a request can be cut");
+    _cuts[requestId] = cut;
+}
+
+void GameServer::Restore() {
+    _cuts.clear();
+    if (std::exchange(_isDown, false)) Listen();
+}
+
+void GameServer::Listen() {
+    const tcp::endpoint endpoint(asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(_port));
+    _listener->open(endpoint.protocol());
+    _listener->set_option(tcp::acceptor::reuse_address(true));
+    _listener->bind(endpoint);
+    _listener->listen();
+    Accept();
+}
+
+bool GameServer::ServeOrCut(Connection& connection, const IMessage& request, int requestId) {
+    const auto cut = _cuts.extract(requestId);
+    if (!cut) return true;
+    ++_cutsMade;
+    Log("cutting {} ({})", request.GetTypeName(),
+        cut.mapped() == Cut::Down   ? "down"
+        : cut.mapped() == Cut::Drop ? "dropped"
+                                    : "stalled");
+    switch (cut.mapped()) {
+        case Cut::Down:
+            _isDown = true;
+            _listener->close();
+            Drop(nullptr);
+            break;
+        case Cut::Drop: {
+            const std::unique_ptr<IMessage> reply(ReplyType(requestId)->New());
+            const auto frame = EncodeReply(*reply, Serve(connection, request, *reply), request);
+            connection.EndAfter(frame.substr(0, frame.size() / 2));
+            break;
+        }
+        case Cut::Stall:
+            connection.FallSilent();
+            break;
+    }
+    return false;
+}
+
 void GameServer::AddHandler(const IMessage& request, const IMessage& reply, Handler handler) {
     const int id = Proto::GetProtoID(request);
     if (ReplyType(id) != &reply) throw std::logic_error(reply.GetTypeName() + " answers another request");
@@ -77,6 +123,7 @@ void GameServer::AddHandler(const IMessage& request, const IMessage& reply, Hand
 
 void GameServer::Accept() {
     _listener->async_accept([this](std::error_code error, tcp::socket socket) {
+        if (!_listener->is_open()) return;  // down, or going
         if (!error) {
             const auto connection =
                 std::make_shared<Connection>(std::move(socket), std::bind_front(&GameServer::OnFrame, this),
@@ -94,6 +141,7 @@ void GameServer::OnFrame(Connection& connection, const Frame& frame) {
         Log("closing a connection that sent garbage (id {})", frame.id.value_or(0));
         return connection.Close();
     }
+    if (connection.IsSilent() || !ServeOrCut(connection, *request, *frame.id)) return;
     connection.Reply([&] {
         const std::unique_ptr<IMessage> reply(ReplyType(*frame.id)->New());
         return EncodeReply(*reply, Serve(connection, *request, *reply), *request);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "protocol/frame.h"
+#include "sandbox/cut.h"
 #include "sandbox/loop.h"
 #include "sandbox/status.h"
 #include "sandbox/users.h"
@@ -56,6 +57,14 @@ public:
     /// Ends the user's connection, or without a user every connection.
     void Drop(const User* user);
 
+    /// The next request with that id, from whomever, is cut so.
+    void CutAt(int requestId, Cut cut);
+    /// Listens again after a cut that took it down, and forgets the cuts still to come. A connection that fell silent
+    /// stays so.
+    void Restore();
+    /// The cuts made so far.
+    int CutsMade() const { return _cutsMade; }
+
 private:
     using Handler = std::function<void(User&, const IMessage&, IMessage&)>;
     struct Listener;
@@ -70,6 +79,9 @@ private:
     User& CheckPassport(const std::string& passport);
     void ShakeHands(Connection& connection, const msg::MsgConnectReq& request, msg::MsgConnectResp& reply);
     void Release(Connection& connection);
+    /// False when the request is not to be served.
+    bool ServeOrCut(Connection& connection, const IMessage& request, int requestId);
+    void Listen();
 
     Users& _users;
     std::unique_ptr<Listener> _listener;
@@ -79,6 +91,10 @@ private:
     std::map<int, Handler> _handlers;
     /// By reply id.
     std::map<int, Status> _forced;
+    /// By request id.
+    std::map<int, Cut> _cuts;
+    int _cutsMade = 0;
+    bool _isDown = false;
     std::vector<std::function<void(User&)>> _onOnline;
     std::vector<std::function<void(User&)>> _onOffline;
 };

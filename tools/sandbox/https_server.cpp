@@ -35,6 +35,18 @@ std::unique_ptr<httplib::Server> MakeServer(const StateFolder& folder) {
     return server;
 }
 
+/// Sends the status and headers of the reply and so much of its body, and ends the connection.
+void SendPartOf(const WebReply& reply, std::size_t bodyBytes, httplib::Response& response) {
+    response.status = reply.status;
+    const auto body = std::make_shared<std::string>(reply.body.substr(0, bodyBytes));
+    response.set_content_provider(std::max<std::size_t>(reply.body.size(), bodyBytes + 1), reply.contentType,
+                                  [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                      if (offset >= body->size()) return false;
+                                      sink.write(body->data() + offset, body->size() - offset);
+                                      return true;
+                                  });
+}
+
 WebRequest Convert(const httplib::Request& request) {
     WebRequest converted{
         .method = request.method, .path = request.path, .target = request.target, .body = request.body};
@@ -51,7 +63,11 @@ WebRequest Convert(const httplib::Request& request) {
 HttpsServer::HttpsServer(Loop& loop, const StateFolder& folder, int port)
     : _certificateFile(absolute(folder / CERTIFICATE_FILE)), _server(MakeServer(folder)) {
     const httplib::Server::Handler handler = [this, &loop](const auto& request, auto& response) {
+        const auto cut = TakeCut(request.path);
+        if (cut == Cut::Stall) AwaitRestore();
+        if (cut == Cut::Stall || cut == Cut::Down) return SendPartOf({}, 0, response);
         const auto reply = loop.Call([&] { return Serve(Convert(request)); });
+        if (cut == Cut::Drop) return SendPartOf(reply, reply.body.size() / 2, response);
         response.status = reply.status;
         response.set_content(reply.body, reply.contentType);
     };
@@ -77,8 +93,53 @@ void HttpsServer::Start() {
 
 void HttpsServer::Stop() {
     if (!_listener.joinable()) return;
+    {
+        const std::scoped_lock lock(_cutting);
+        _restores = -1;
+    }
+    _restored.notify_all();
     _server->stop();
     _listener.join();
+}
+
+void HttpsServer::CutAt(std::string pathPart, Cut cut) {
+    const std::scoped_lock lock(_cutting);
+    _cuts.emplace_back(std::move(pathPart), cut);
+}
+
+void HttpsServer::Restore() {
+    {
+        const std::scoped_lock lock(_cutting);
+        _cuts.clear();
+        _isDown = false;
+        if (_restores >= 0) ++_restores;
+    }
+    _restored.notify_all();
+}
+
+int HttpsServer::CutsMade() const {
+    const std::scoped_lock lock(_cutting);
+    return _cutsMade;
+}
+
+std::optional<Cut> HttpsServer::TakeCut(const std::string& path) {
+    const std::scoped_lock lock(_cutting);
+    if (_isDown) return Cut::Down;
+    const auto cut =
+        std::ranges::find_if(_cuts, [&](const auto& armed) { return path.find(armed.first) != std::string::npos; });
+    if (cut == _cuts.end()) return std::nullopt;
+    const Cut kind = cut->second;
+    _cuts.erase(cut);
+    ++_cutsMade;
+    _isDown = kind == Cut::Down;
+    Log("cutting {} ({})", path, kind == Cut::Down ? "down" : kind == Cut::Drop ? "dropped" : "stalled");
+    return kind;
+}
+
+void HttpsServer::AwaitRestore() {
+    std::unique_lock lock(_cutting);
+    const int restores = _restores;
+    _restored.wait(lock, [&] { return _restores != restores || _restores < 0; });
 }
 
 WebReply HttpsServer::Serve(const WebRequest& request) {

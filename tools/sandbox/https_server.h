@@ -1,13 +1,17 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "sandbox/cut.h"
 #include "sandbox/loop.h"
 #include "sandbox/state_folder.h"
 
@@ -61,7 +65,18 @@ public:
     /// The POSTs and PUTs that were answered with 200, the oldest first. Loop thread only.
     const std::vector<WebRequest>& Accepted() const { return _accepted; }
 
+    /// The next request at a path that holds this text is cut. A stalled request ends, unanswered, once the server is
+    /// restored or stops. Any thread, like the two below.
+    void CutAt(std::string pathPart, Cut cut);
+    /// Answers again, and forgets the cuts still to come.
+    void Restore();
+    int CutsMade() const;
+
 private:
+    /// Of the request at that path: none, or how it is cut.
+    std::optional<Cut> TakeCut(const std::string& path);
+    /// Until the server is restored or stops.
+    void AwaitRestore();
     struct Route {
         std::string method;
         std::string path;
@@ -76,6 +91,14 @@ private:
     std::vector<Route> _routes;
     std::vector<WebRequest> _accepted;
     std::thread _listener;
+
+    mutable std::mutex _cutting;
+    std::condition_variable _restored;
+    std::vector<std::pair<std::string, Cut>> _cuts;
+    int _cutsMade = 0;
+    bool _isDown = false;
+    /// Counts the restores, and stands at -1 once the server stops.
+    int _restores = 0;
 };
 
 }  // namespace vantoro::sandbox

@@ -42,6 +42,7 @@ Sandbox::Sandbox(const Options& options)
     ServeBoard(_game, _presence);
     ServeStars(_game, _users, _presence);
     ServeBubbles(_game, _presence);
+    ServeStage(_game, _users, _presence, _voiceChannels);
     ServeMoods(_game, _users, _presence);
     ServeDoNotDisturb(_game, _presence);
     ServeTents(_game, _presence);
@@ -107,6 +108,15 @@ void Sandbox::GrantPrivilege(const std::string& uid) {
 
 void Sandbox::Drop(const std::string& uid) {
     _loop.Call([&] { _game.Drop(uid.empty() ? nullptr : &OnlineUser(uid)); });
+}
+
+void Sandbox::Restore() {
+    _web.Restore();
+    _loop.Call([&] { _game.Restore(); });
+}
+
+int Sandbox::CutsMade() {
+    return _web.CutsMade() + _loop.Call([&] { return _game.CutsMade(); });
 }
 
 void Sandbox::WalkResidents(int steps) {

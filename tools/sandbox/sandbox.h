@@ -77,6 +77,16 @@ public:
     }
     /// Ends the connection of one user, who must be online, or all connections.
     void Drop(const std::string& uid = {});
+    /// The next request to the web at a path that holds this text, or to the game server of that class, is cut so.
+    void CutWeb(const std::string& pathPart, Cut cut) { _web.CutAt(pathPart, cut); }
+    template <class Req>
+    void CutGame(Cut cut) {
+        _loop.Call([&] { _game.CutAt(Proto::GetProtoID<Req>(), cut); });
+    }
+    /// Both services answer again, and the cuts still to come are forgotten.
+    void Restore();
+    /// The cuts made so far by both.
+    int CutsMade();
     /// Walks the residents on by that many steps at once, besides their own steps every `Residents::STEP`.
     void WalkResidents(int steps);
 

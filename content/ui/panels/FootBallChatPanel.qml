@@ -41,8 +41,8 @@ Panel {
             }
         }
     }
-    property Component memberInfo: MemberInfoCard {}
-    property Component friendAction: FriendActionBar {}
+    property Component memberInfo: MemberInfoCard { Rect.anchors: "0.5,0,0x0"; Rect.pivot: "0.5,0" }
+    property Component friendAction: FriendActionBar { Rect.anchors: "0.5,0,0x0"; Rect.pivot: "0.5,0" }
 
     Item {
         Rect.anchors: "0,0,1x0"

@@ -81,6 +81,17 @@ Panel {
                 startMargin: 0
                 clip: true
                 row: screen.row
+            
+                Column {
+                    objectName: "empty"
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 240 }
+                    spacing: Theme.gap
+                    visible: false
+
+                    Icon { anchors.horizontalCenter: parent.horizontalCenter; width: 144; name: "friends"; tint: Theme.secondary; opacity: 0.5 }
+                    Label { anchors.horizontalCenter: parent.horizontalCenter; text: "还没有好友"; font { pixelSize: Theme.body; bold: true } }
+                    Label { anchors.horizontalCenter: parent.horizontalCenter; text: "去广场走走，认识新朋友吧"; color: Theme.secondary; font.pixelSize: Theme.caption }
+                }
             }
             ScrollArea {
                 objectName: "placeList"

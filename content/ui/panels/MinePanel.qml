@@ -116,10 +116,11 @@ Panel {
                 }
             }
         }
-        // The sheet slides down by this section's height while no friend is online.
+        // With no friend at all the sheet slides down by 550, which hides this section and the gap above it and leaves
+        // the counts row whole, a gap above the screen's edge. While no friend is online it slides down by 430.
         Item {
             width: parent.width
-            height: 430
+            height: 550 - 2 * Theme.gap
 
             ScrollArea {
                 objectName: "friendsSection"

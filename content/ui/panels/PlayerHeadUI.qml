@@ -184,7 +184,8 @@ Panel {
 
         Item {
             objectName: "butsPanel"
-            Rect.pivot: "0.5,0"
+            // Below the arrow's tip, so that the tip clears the hair and hats over the point it is put at.
+            Rect.pivot: "0.5,-0.2"
             width: sets.width + 2 * Theme.gap
             height: sets.height + 2 * Theme.gap + 30
 

@@ -3,6 +3,7 @@
 #include <QAudioSink>
 #include <QAudioSource>
 #include <QMediaDevices>
+#include <optional>
 
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
@@ -22,14 +23,21 @@ QAudioFormat VoiceFormat() {
     return format;
 }
 
+/// The default input, if there is one that takes the voice's format.
+std::optional<QAudioDevice> InputDevice() {
+    if (Engine::Options().headless) return std::nullopt;
+    Engine::Use<Display>();
+    auto device = QMediaDevices::defaultAudioInput();
+    if (device.isNull() || !device.isFormatSupported(VoiceFormat())) return std::nullopt;
+    return device;
+}
+
 class QtMicrophone final : public Microphone {
 public:
     bool Start() override {
-        if (Engine::Options().headless) return false;
-        Engine::Use<Display>();
-        const auto device = QMediaDevices::defaultAudioInput();
-        if (device.isNull() || !device.isFormatSupported(VoiceFormat())) return false;
-        _source = std::make_unique<QAudioSource>(device, VoiceFormat());
+        const auto device = InputDevice();
+        if (!device) return false;
+        _source = std::make_unique<QAudioSource>(*device, VoiceFormat());
         _input = _source->start();
         if (!_input) {
             console::Warn("The microphone cannot be opened");
@@ -37,6 +45,8 @@ public:
         }
         return _input != nullptr;
     }
+
+    bool IsAvailable() const override { return InputDevice().has_value(); }
 
     void Stop() override {
         if (_source) _source->stop();

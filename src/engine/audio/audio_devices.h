@@ -18,6 +18,8 @@ public:
     virtual ~Microphone() = default;
     /// False when there is no device to open.
     virtual bool Start() = 0;
+    /// Whether there is a device that `Start` could open now.
+    virtual bool IsAvailable() const { return true; }
     virtual void Stop() = 0;
     /// Appends what it has taken since the last call, in which `seconds` of game time have passed.
     virtual void Read(std::vector<std::int16_t>& samples, float seconds) = 0;

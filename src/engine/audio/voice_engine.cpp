@@ -127,6 +127,10 @@ void VoiceEngine::Pump(float seconds) {
     Report(seconds);
 }
 
+bool VoiceEngine::HasMicrophone() const {
+    return _devices.microphone && _devices.microphone->IsAvailable();
+}
+
 void VoiceEngine::FollowMicrophone() {
     const bool wanted = _localAudio && std::ranges::any_of(_channels, [](const VoiceChannel* channel) {
                             return channel->IsPublishing();

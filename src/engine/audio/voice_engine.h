@@ -131,6 +131,8 @@ public:
 
     /// Whether the microphone device is open now.
     bool IsCapturing() const { return _capturing; }
+    /// Whether there is a microphone that could be opened: without one, no voice goes out.
+    bool HasMicrophone() const;
     /// Voice datagrams that have gone out and come in, for tests that wait for a relay.
     int VoiceSent() const { return _sent; }
     int VoiceReceived() const { return _received; }

@@ -29,8 +29,9 @@ public:
 
     template <class T>
     bool GetTargetPanelIsOpen() const {
-        return UIDataDic.contains(TypeName<T>());
+        return IsOpen(TypeName<T>());
     }
+    bool IsOpen(std::string_view typeName) const { return UIDataDic.contains(typeName); }
 
     /// Closes every panel that does not survive a change of scene.
     void ResetUI();

@@ -1,5 +1,8 @@
 #include "session/launch/launcher_state.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "engine/io/http.h"
@@ -90,19 +93,28 @@ Routine LauncherState::GetStartConfig() {
     DownloadServerInfo();
 }
 
+void LauncherState::UpdateNetHost(const LaunchConfig& config) {
+    if (AppConst::CurrentNetType != NetType::RELEASE) {
+        return VantoLog::Debug("网络类型不是外网，不切换服务器地址和端口");
+    }
+    auto hosts = config.host;
+    std::ranges::sort(hosts, std::greater{}, &LaunchConfig::VersionLaunchConfig::targetBuildCode);
+    const auto host =
+        std::ranges::find_if(hosts, [](const auto& entry) { return entry.targetBuildCode <= AppConst::BUILD_CODE; });
+    if (host == hosts.end()) return;
+    AppConst::ChangeNetAddr(host->addr, host->port);
+    VantoLog::Debug(fmt::format("网络类型为外网，切换服务器地址和端口为{}:{}", host->addr, host->port));
+}
+
 void LauncherState::RetryLater() {
     auto& root = Vantoro::Init();
     if (_fetchConfigTime >= MAX_FETCH_CONFIG_TIME) {
         root.UIToast->Toast("无法连接网络");
         LogInLoading("无法连接网络，请确保手机网络通畅");
-        root.UIToast->ShowConfirmPanel({.title = "重试",
-                                        .action = {this,
-                                                   [this] {
-                                                       _fetchConfigTime = 0;
-                                                       StartRoutine(&Vantoro::Init(), GetStartConfig());
-                                                   }},
-                                        .isShowCancel = false,
-                                        .isTips = false});
+        OfferRetry({this, [this] {
+                        _fetchConfigTime = 0;
+                        StartRoutine(&Vantoro::Init(), GetStartConfig());
+                    }});
         return;
     }
     LogInLoading("获取启动配置失败，3秒后重试");
@@ -118,11 +130,17 @@ void LauncherState::RetryLater() {
     root.TimerMgr->StartTimer(id);
 }
 
+void LauncherState::OfferRetry(const Action& retry) {
+    Vantoro::Init().UIToast->ShowConfirmPanel(
+        {.title = "重试", .action = retry, .isShowCancel = false, .isTips = false});
+}
+
 void LauncherState::DownloadServerInfo() {
     LogInLoading("开始下载资源版本文件");
     Vantoro::Init().hotPatchManager->DownloadServerInfo({this, [this](bool succeeded) {
                                                              if (!succeeded) {
                                                                  LogInLoading("下载失败，请检查网络...");
+                                                                 OfferRetry({this, [this] { DownloadServerInfo(); }});
                                                                  return;
                                                              }
                                                              DownLoadErrorCode();

@@ -10,6 +10,8 @@
 
 namespace vantoro {
 
+struct LaunchConfig;
+
 /// The boot, up to the login: the privacy consent, the launch configuration with its forced update, the hot update,
 /// then the login state and the resource manager. Entered at start-up and after every logout and restart.
 class LauncherState final : public SceneStateBase {
@@ -26,11 +28,17 @@ public:
     void OnExit() override;
     std::string GetSceneName() const override { return "Launcher"; }
 
+    /// Points the next connect at the newest server of the configuration that this build may use. Only the release
+    /// network follows the configuration; the others keep their own server.
+    static void UpdateNetHost(const LaunchConfig& config);
+
 private:
     void OnPrivcayReady();
     /// Runs on the root object, so that a closed screen does not end it.
     Routine GetStartConfig();
     void RetryLater();
+    /// The dialog that the boot waits at when the storage cannot be reached.
+    static void OfferRetry(const Action& retry);
     void DownloadServerInfo();
     static void DownLoadErrorCode();
     void CheckBaseABVersion();

@@ -1,5 +1,7 @@
 #include "session/net/heart_beat_manager.h"
 
+#include <fmt/format.h>
+
 #include "framework/core/events/event_component.h"
 #include "framework/core/events/framework_events.h"
 #include "framework/core/log/vanto_log.h"
@@ -20,6 +22,7 @@ void HeartBeatManager::StartHeartBeat(std::string sign) {
     _pongListen();
     _pongListen = Vantoro::Init().Net->Listen<msg::MsgPong>(this, &HeartBeatManager::OnPong);
     _isLoopHeart = true;
+    _unanswered = 0;
 }
 
 void HeartBeatManager::StopPingPong() {
@@ -32,11 +35,17 @@ void HeartBeatManager::Reset() {
     VantoLog::Debug("重置心跳！");
 }
 
-void HeartBeatManager::OnUpdate(float deltaTime) {
+bool HeartBeatManager::OnUpdate(float deltaTime) {
     _timer = _isLoopHeart ? _timer + deltaTime : 0;
-    if (_timer < PreLoginTimeInterval) return;
+    if (_timer < PreLoginTimeInterval) return true;
     _timer = 0;
+    if (_unanswered >= MISSED_PONGS) {
+        VantoLog::error(fmt::format("心跳超时 连续{}次未收到心跳", _unanswered));
+        _unanswered = 0;
+        return false;
+    }
     ping();
+    return true;
 }
 
 void HeartBeatManager::ping() {
@@ -44,9 +53,11 @@ void HeartBeatManager::ping() {
     msg::MsgPing message;
     message.set_sign(_sign);
     Vantoro::Init().Net->Send(message);
+    ++_unanswered;
 }
 
 void HeartBeatManager::OnPong(const msg::MsgPong& pong) {
+    _unanswered = 0;
     if (pong.code() == STATUS_OK) return VantoLog::Debug("收到心跳！");
     auto& root = Vantoro::Init();
     if (pong.code() == BAD_PASSPORT) {

@@ -11,19 +11,21 @@ class MsgPong;
 
 namespace vantoro {
 
-/// Pings the game server while the connection is up, and acts on a pong with a failed status. A pong that never comes
-/// is not missed. Main thread.
+/// Pings the game server while the connection is up, and acts on a pong with a failed status. A server that leaves
+/// pings unanswered has gone silent: the connection is as good as lost. Main thread.
 class HeartBeatManager final : public Singleton<HeartBeatManager> {
 public:
     /// Seconds of frame time between pings.
     static constexpr float PreLoginTimeInterval = 10;
+    /// Pings in a row without a pong after which the server counts as gone, when the next ping is due.
+    static constexpr int MISSED_PONGS = 2;
 
     /// Every ping carries `sign`, the passport of the handshake.
     void StartHeartBeat(std::string sign);
     void StopPingPong();
     void Reset();
-    /// For `Net`.
-    void OnUpdate(float deltaTime);
+    /// For `Net`. False when the server has gone silent.
+    [[nodiscard]] bool OnUpdate(float deltaTime);
 
 private:
     void ping();
@@ -33,6 +35,8 @@ private:
     std::string _sign;
     float _timer = 0;
     bool _isLoopHeart = false;
+    /// Pings since the last pong.
+    int _unanswered = 0;
 };
 
 }  // namespace vantoro

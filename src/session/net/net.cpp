@@ -69,7 +69,10 @@ void Net::Update() {
     }
     if (_isConnect) {
         if (!WatchNetwork()) return;
-        HeartBeatManager::Instance().OnUpdate(Time::Delta());
+        if (!HeartBeatManager::Instance().OnUpdate(Time::Delta())) {
+            _client.ManualCloseNet("心跳超时", DisType::Exception);
+            return;
+        }
         Drain();
     }
     TimerClearReqPool();

@@ -109,7 +109,10 @@ void VoiceComponent::AgoraTokenRespCallBack(const std::string& roomID, const msg
     if (reply.codemsg().code() != 200) {
         VantoLog::error("获取Token失败！");
         if (room->channel) return;  // a renewal: the channel goes on until the relay lets it go
-        if (room->refusedTokens++ == 0) Root().UIToast->ToastErrorCode(reply.codemsg());
+        if (room->refusedTokens++ == 0 && room->toldRefusal != roomID) {
+            room->toldRefusal = roomID;
+            Root().UIToast->ToastErrorCode(reply.codemsg());
+        }
         if (room->refusedTokens > TOKEN_RETRIES) {
             return FailJoin(*room, fmt::format("get token fail! code : {}", reply.codemsg().code()));
         }
@@ -145,7 +148,7 @@ void VoiceComponent::OpenChannel(Room& room, const std::string& token) {
         });
     }
     channel.SetClientRole(voice::ClientRole::Broadcaster);
-    const bool publish = isTeam && Root().KV->GetInt(MIC_OPEN, 1) != 0;
+    const bool publish = isTeam && Root().KV->GetInt(MIC_OPEN, 1) != 0 && CanCapture();
     const int code = channel.Join(token, "", OwnVoiceId(), {.subscribeAudio = true, .publishLocalAudio = publish});
     if (code != voice::OK) {
         return FailJoin(
@@ -158,6 +161,7 @@ void VoiceComponent::OpenChannel(Room& room, const std::string& token) {
     } else {
         VantoLog::Debug("加入公共麦房间成功");
     }
+    room.toldRefusal.clear();  // a later refusal is news again
     room.success(room.id);
 }
 
@@ -228,11 +232,16 @@ bool VoiceComponent::IsInTeamVoiceRoom() const {
 }
 
 bool VoiceComponent::GetLocalAudioStreamIsPush() const {
-    return MicGranted() && isPushVoiceStream;
+    return MicGranted() && isPushVoiceStream && CanCapture();
+}
+
+bool VoiceComponent::CanCapture() const {
+    return _engine && _engine->HasMicrophone();
 }
 
 bool VoiceComponent::SetLocalAudioStream(VoiceRoomType type, bool isMute) {
-    if (!MicGranted()) return false;
+    // Without a microphone nothing can be opened; the wish of "MicOpen" stays for when there is one.
+    if (!MicGranted() || (!isMute && !CanCapture())) return false;
     Room* room = RoomOf(type);
     if (!room || !room->channel || room->channel->MuteLocalAudioStream(isMute) != voice::OK) return false;
     if (type == VoiceRoomType::Team) Root().KV->SetInt(MIC_OPEN, isMute ? 0 : 1);

@@ -65,7 +65,7 @@ public:
     bool IsInTeamVoiceRoom() const;
     const std::string& TeamChannelID() const { return _team.id; }
     const std::string& PubMicChannelID() const { return _pubMic.id; }
-    /// The microphone may be used and the local voice is published.
+    /// The microphone may be used, there is one, and the local voice is published.
     bool GetLocalAudioStreamIsPush() const;
     /// Null without the voice service.
     const voice::VoiceEngine* Engine() const { return _engine.get(); }
@@ -95,6 +95,8 @@ private:
         JoinVoiceRoomFail fail;
         std::unique_ptr<voice::VoiceChannel> channel;
         int refusedTokens = 0;
+        /// The room whose refused token the user has been told of; a new join of it is not told again.
+        std::string toldRefusal;
         /// Owns the pause before the token is asked for again; dropping it ends the pause.
         std::unique_ptr<Scope> retry;
     };
@@ -111,6 +113,7 @@ private:
     /// Tells the caller, and forgets the channel so that the next join can work.
     void FailJoin(Room& room, const std::string& message);
     void RequestUserMic();
+    bool CanCapture() const;
     void OnVolumeIndicationCallBack(const std::vector<voice::VolumeInfo>& speakers, int loudest);
     std::uint32_t OwnVoiceId() const;
 

@@ -15,6 +15,7 @@
 #include "session/account/account_manager.h"
 #include "session/launch/game_space_info.h"
 #include "session/net/net.h"
+#include "social/board/comment_item.h"
 #include "social/board/comment_topic_item.h"
 
 namespace vantoro {
@@ -307,6 +308,18 @@ void CommentBoardPanel::ShowOnlineCount(int count) {
     _onlineCountText.SetText(fmt::format("{} 人在线", count));
 }
 
+void CommentBoardPanel::DestroyItems() {
+    const auto& list = *_verticalRecyclingScrollList;
+    for (const auto& child : list.Content().Children()) {
+        auto* row = child.GetComponent<CommentItem>();
+        if (!row || row->IsDying()) continue;
+        row->Hide();
+        TemplateLoad::Instance().UnLoad(&child.Object());
+        VantoLog::Debug("销毁item!");
+    }
+    if (const auto* card = list.LoadingCard()) TemplateLoad::Instance().UnLoad(&card->Object());
+}
+
 void CommentBoardPanel::DestroyTabItem() {
     for (auto item = _commentTopicItems.rbegin(); item != _commentTopicItems.rend(); ++item) {
         if (!*item) continue;
@@ -323,12 +336,13 @@ void CommentBoardPanel::OnHide() {
     list.Scrolled().Clear();
     _commentTopic.Scrolled().Clear();
     _messageBoardDataProvider->Releases();
+    // Clearing the cells would destroy the rows without a word, so they go first, each with its line.
+    DestroyItems();
     list.ClearCells();
     auto& timers = *Vantoro::Init().TimerMgr;
     timers.StopTimer(_onlineCountTimer);
     timers.DestroyTimer(std::exchange(_onlineCountTimer, 0));
     _playerMesData.clear();
-    list.ClearAllItem();
     DestroyTabItem();
     ShowCommentTopic(false);
     _emptyContent.SetActive(false);

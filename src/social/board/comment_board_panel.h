@@ -57,6 +57,7 @@ private:
     void SendOnClick();
     void FetchOnlineCount();
     void ShowOnlineCount(int count);
+    void DestroyItems();
     void DestroyTabItem();
 
     ui::Text _titleText;

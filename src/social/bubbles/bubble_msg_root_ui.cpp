@@ -1,5 +1,7 @@
 #include "social/bubbles/bubble_msg_root_ui.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/screen.h"
@@ -9,6 +11,7 @@
 #include "framework/core/vantoro.h"
 #include "framework/resources/template_load.h"
 #include "social/bubbles/bubble_msg_info.h"
+#include "social/hud/game_panel.h"
 
 namespace vantoro {
 
@@ -37,7 +40,11 @@ void BubbleMsgRootUI::UpdateNameUIPos(Vec3 targetPos, bool isUplift) const {
     if (!camera) return;
     const float height = isUplift ? u_UpliftDis : d_UpliftDis;
     const Vec3 screen = camera->WorldToScreen(targetPos + UP * (height - Offset.y) + RIGHT * Offset.x);
-    Root().SetScreenPosition({screen.x, screen.y});
+    float widest = 0;
+    for (const auto& bubble : Root().Children()) {
+        if (bubble.IsActive()) widest = std::max(widest, bubble.Size().x);
+    }
+    Root().SetScreenPosition({GamePanel::ClearOfButtons(screen.x, widest * screen::PixelsPerUnit() / 2), screen.y});
 }
 
 SceneObject* BubbleMsgRootUI::InstantiateBubbleMsgObj() const {

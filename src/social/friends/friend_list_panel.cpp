@@ -202,6 +202,7 @@ void FriendListPanel::OnInit() {
     _panel = Bind("sheet");
     _popbackBtn = Bind<ui::Button>("back");
     _totalFriendCount = Bind<ui::Text>("totalCount");
+    _emptyList = Bind("empty");
     _onlineFriendCount = Bind<ui::Text>("onlineCount");
     _friendDetailPanel = BindWidget<FriendDetailPanel>("detail");
     _verticalRecyclingScrollList = BindWidget<RecyclingScrollList>("list");
@@ -224,6 +225,7 @@ void FriendListPanel::OnInit() {
 
 void FriendListPanel::ShowCounts() {
     _totalFriendCount.SetText(fmt::format("我的好友 {}", Friends().FriendsCount));
+    _emptyList.SetActive(Friends().FriendsCount == 0);
     _onlineFriendCount.SetText(fmt::format("{} 人在线", Friends().OnlineFriendsCount));
 }
 

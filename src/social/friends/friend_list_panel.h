@@ -113,6 +113,7 @@ class FriendListPanel final : public UIBase {
     ui::Item _panel;
     ui::Button _popbackBtn;
     ui::Text _totalFriendCount;
+    ui::Item _emptyList;
     ui::Text _onlineFriendCount;
     Ref<FriendDetailPanel> _friendDetailPanel;
     Ref<RecyclingScrollList> _verticalRecyclingScrollList;

@@ -100,6 +100,11 @@ void FootBallChatPanel::CreateFirendInfoPanel() {
     _friendActionPanel->SetFriendActionPanelPosAddParent(OVERLAY_X, OVERLAY_Y, 0, Root());
     _friendActionPanel->OnInit();
     _friendActionPanel->OnClose();
+    // Measured from the foot of the screen, where the templates anchor them: above the players' row, and clear of the
+    // own avatar in the middle.
+    for (const ui::Item& overlay : {_memberInfoPanel->Root(), _friendActionPanel->Root()}) {
+        overlay.SetAnchoredPosition({OVERLAY_X, OVERLAY_Y});
+    }
 }
 
 void FootBallChatPanel::RefPanel(const FootBallChatPanelRefEvent& change) {

@@ -1,5 +1,8 @@
 #include "social/hud/game_panel.h"
 
+#include <algorithm>
+
+#include "engine/ui/screen.h"
 #include "framework/core/log/vanto_log.h"
 #include "framework/core/vantoro.h"
 #include "framework/ui/ui_root.h"
@@ -7,6 +10,22 @@
 #include "social/notices/notice_panel.h"
 
 namespace vantoro {
+namespace {
+
+/// As GamePanel.qml lays out its column, in design units: the buttons' width and their gap from the right edge.
+constexpr float COLUMN_WIDTH = 144;
+constexpr float EDGE_GAP = 24;
+
+}  // namespace
+
+float GamePanel::ClearOfButtons(float x, float halfWidth) {
+    const float width = screen::Size().x;
+    if (x < 0 || x > width) return x;
+    const float unit = screen::PixelsPerUnit();
+    const float lowest = EDGE_GAP * unit + halfWidth;
+    const float highest = width - (COLUMN_WIDTH + 2 * EDGE_GAP) * unit - halfWidth;
+    return lowest > highest ? (lowest + highest) / 2 : std::clamp(x, lowest, highest);
+}
 
 void GamePanel::OnInit() {
     VantoLog::Debug("GamePanel OnInit");
@@ -22,9 +41,10 @@ void GamePanel::OnInit() {
     _noticePanel->InitNotice();
 }
 
-// The other buttons are wired as the screens that they open come.
+// The tuning button stays hidden, so only a developer who shows it reaches its panel.
 void GamePanel::AddComEvent() {
     AutoClear(noticeBut.Clicked(), _eventGroup).Add(this, &GamePanel::NoticeButOnClick);
+    AutoClear(openGameBgBut.Clicked(), _eventGroup).Add(this, &GamePanel::OpenGameBgButOnClick);
     AutoClear(MapBut.Clicked(), _eventGroup).Add(this, &GamePanel::MapButOnClick);
     AutoClear(_celebrityBtn.Clicked(), _eventGroup).Add(this, &GamePanel::CelebrityBtnOnClick);
     AutoClear(bubbleMsgBtn.Clicked(), _eventGroup).Add(this, &GamePanel::BubbleMsgButOnClick);
@@ -50,6 +70,14 @@ void GamePanel::BubbleMsgButOnClick() {
     } else {
         ui.Show<BubbleMsgInputPanel>();
     }
+}
+
+void GamePanel::OpenGameBgButOnClick() {
+    Vantoro::Init().UIRoot->Show<class ChangeEffectPanel>();
+}
+
+void GamePanel::OpenBugReporterUI() {
+    Vantoro::Init().UIRoot->Show<class BuglyPanel>();
 }
 
 void GamePanel::NoticeButOnClick() {

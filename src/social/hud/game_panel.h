@@ -13,6 +13,14 @@ class GamePanel final : public UIBase {
 public:
     static constexpr char NEED_MAP[] = "NeedMap";
 
+    /// The screen x nearest to `x` at which a widget that reaches `halfWidth` pixels to each side stays clear of the
+    /// column of buttons at the right edge, and of the left edge. What floats over the avatars is placed so; an `x` off
+    /// the screen is left where it is, with its avatar.
+    static float ClearOfButtons(float x, float halfWidth);
+
+    /// The feedback form. No button of the HUD opens it: users reach it from the settings.
+    static void OpenBugReporterUI();
+
 private:
     void OnInit() override;
     void OnHide() override;
@@ -21,6 +29,7 @@ private:
     static void MapButOnClick();
     static void CelebrityBtnOnClick();
     static void BubbleMsgButOnClick();
+    static void OpenGameBgButOnClick();
 
     ui::Button noticeBut;
     ui::Button MapBut;

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/screen.h"
 #include "framework/core/ecs/ecs_world.h"
 #include "framework/core/events/event_component.h"
 #include "framework/core/events/framework_events.h"
@@ -12,6 +13,7 @@
 #include "framework/ui/ui_toast.h"
 #include "session/account/account_manager.h"
 #include "session/launch/game_space_info.h"
+#include "social/hud/game_panel.h"
 #include "world/components/avatar_markers.h"
 #include "world/components/place_com.h"
 
@@ -119,7 +121,8 @@ void PlayerHeadFeatureUI::UpdateUIPos(Vec3 targetPos) {
     const auto* camera = Camera::Main();
     if (!camera) return;
     const Vec3 screen = camera->WorldToScreen(targetPos + UP * upliftDis);
-    butsPanel.SetScreenPosition({screen.x, screen.y});
+    const float halfWidth = butsPanel.Size().x * screen::PixelsPerUnit() / 2;
+    butsPanel.SetScreenPosition({GamePanel::ClearOfButtons(screen.x, halfWidth), screen.y});
 }
 
 void PlayerHeadFeatureUI::UserSettingButtonOnClick() {

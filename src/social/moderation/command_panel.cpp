@@ -11,6 +11,7 @@
 #include "session/net/net.h"
 #include "world/components/chair_pos_com.h"
 #include "world/components/character_info_com.h"
+#include "world/systems/player_room_controller.h"
 
 namespace vantoro {
 
@@ -72,12 +73,7 @@ bool CommandPanel::OfferForceMic() {
     }
     Bind("forceMic").SetActive(true);
     const std::string target = _targetUid;
-    OnButton(Bind<ui::Button>("forceMic"), [target] {
-        msg::MsgOpenMCReq request;
-        request.mutable_req()->set_uid(target);
-        request.set_want(true);
-        Vantoro::Init().Net->Send(request);
-    });
+    OnButton(Bind<ui::Button>("forceMic"), [target] { PlayerRoomController::AskStageFor(target, true); });
     return true;
 }
 

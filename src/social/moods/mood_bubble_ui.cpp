@@ -7,6 +7,7 @@
 #include "framework/core/events/world_events.h"
 #include "framework/core/vantoro.h"
 #include "framework/ui/ui_root.h"
+#include "social/hud/game_panel.h"
 #include "social/moods/emotions.h"
 
 namespace vantoro {
@@ -87,7 +88,8 @@ void MoodBubbleUI::UpdateMoodBubbleUIPos(Vec3 targetPos) const {
     const auto* camera = Camera::Main();
     if (!camera) return;
     const Vec3 screen = camera->WorldToScreen(targetPos + UP * (upliftDis - Offset.y) + RIGHT * Offset.x);
-    Root().SetScreenPosition({screen.x, screen.y});
+    const float halfWidth = Root().Size().x * screen::PixelsPerUnit() / 2;
+    Root().SetScreenPosition({GamePanel::ClearOfButtons(screen.x, halfWidth), screen.y});
     const bool onRight = screen.x > screen::Size().x / 2;
     if (Root().Get<bool>("onRight") != onRight) Root().Set("onRight", onRight);
 }

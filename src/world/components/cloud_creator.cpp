@@ -3,6 +3,7 @@
 #include "engine/anim/tween.h"
 #include "engine/core/random.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/keys.h"
 
 namespace vantoro {
 
@@ -21,6 +22,14 @@ void CloudCreator::Configure(const Fields& fields) {
     for (const auto& cloud : fields["CloudTemplates"].List()) {
         if (auto made = cloud.AsTemplate()) CloudTemplates.push_back(std::move(made));
     }
+}
+
+void CloudCreator::Update() {
+    if (!Keys::WentDown('R')) return;
+    if (parent) {
+        for (auto* cloud : parent->Children()) cloud->Destroy();
+    }
+    Spawn();
 }
 
 void CloudCreator::Spawn() {

@@ -8,7 +8,8 @@
 namespace vantoro {
 
 /// Fills a stretch of sky with clouds as the scene starts, each drifting to and fro along x for ever. A decoration of
-/// the scenes, with its values in the scene's data.
+/// the scenes, with its values in the scene's data. At a desk, the R key blows them away and fills the sky anew:
+/// every child of `parent` goes, so each creator needs a parent of its own.
 class CloudCreator final : public Behaviour {
 public:
     /// Half the width and depth of the area, round `centerPoint` (x, z).
@@ -31,6 +32,7 @@ public:
 private:
     void Configure(const Fields& fields) override;
     void Start() override { Spawn(); }
+    void Update() override;
     void Spawn();
 };
 

@@ -68,6 +68,8 @@ struct PlayerRoomCom final : IComponent {
     /// The room's chat lines, the oldest first.
     std::deque<RoomMessage> TeamRoomMsgQueue;
     OnTeamMsgChange _onAddTeamMsg;
+    /// For a line taken out of the queue; no line is taken out one by one yet.
+    OnTeamMsgChange _onRemoveTeamMsg;
     OnTeamMsgChange _onUpdateTeamMsg;
     VoiceRoomState teamVoiceRoomState = VoiceRoomState::DoNothing;
 

@@ -38,6 +38,7 @@ void WorldSceneState::OnReadyGaming() {
     SceneObj = LoadSceneObj();
     Vantoro::Init().InitECS();
     OpenGamePanel();
+    OpenOverHud();
     Vantoro::Init().UIRoot->Show<class PlayerHeadUI>();
     Vantoro::Init().UIRoot->Show<PlayerChatSystem>();
     OnWorldReady();
@@ -88,6 +89,15 @@ void SquareState::GetAllTentInfo() {
         request.set_spaceid(id);
         Vantoro::Init().Net->Send(request);
     }
+}
+
+// The stage's bar: under the room chat in the coffee shop, over it in a tent.
+void CoffeeShopState::OpenOverHud() {
+    Vantoro::Init().UIRoot->Show<class PublicMicAnchorPanel>();
+}
+
+void TentInsideState::OnWorldReady() {
+    Vantoro::Init().UIRoot->Show<class PublicMicAnchorPanel>();
 }
 
 }  // namespace vantoro

@@ -19,6 +19,8 @@ public:
 protected:
     /// The debug line on entry.
     virtual std::string EnterLog() const = 0;
+    /// The screens of the space that open right after its HUD, and so lie under the room chat.
+    virtual void OpenOverHud() {}
     /// What the space asks for once its world is there, before its props are built.
     virtual void OnWorldReady() {}
     /// Whether the HUD offers the map.
@@ -75,6 +77,7 @@ public:
 
 private:
     std::string EnterLog() const override { return "CoffeeShop!"; }
+    void OpenOverHud() override;
 };
 
 /// The inside of a tent, town "04".
@@ -84,6 +87,7 @@ public:
 
 private:
     std::string EnterLog() const override { return "EnterTentInside"; }
+    void OnWorldReady() override;
 };
 
 }  // namespace vantoro

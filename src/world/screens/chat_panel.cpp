@@ -143,6 +143,7 @@ void ChatPanel::OnClose() {
     _voiceState = VoiceRoomState::DoNothing;
     while (!memberInfos.empty()) RemoveMemberInfo(memberInfos.size() - 1);
     ClearMsgInfos();
+    std::exchange(VoiceButStateRoutine, {}).Stop();
 }
 
 void ChatPanel::ReleasePanel() {
@@ -327,6 +328,20 @@ void ChatPanel::VoiceButOnClick() {
     const bool wish = !(voice && voice->GetLocalAudioStreamIsPush());
     SetVoiceMicState(wish);
     if (wish && !voiceButIsOpen) Vantoro::Init().UIToast->Toast(MIC_FAILED_TOAST);
+}
+
+void ChatPanel::UpdataVoiceButState() {
+    if (!VoiceButStateRoutine.IsRunning()) VoiceButStateRoutine = StartRoutine(PollVoiceButState());
+}
+
+Routine ChatPanel::PollVoiceButState() {
+    constexpr float POLL_SECONDS = 3;
+    while (true) {
+        const auto* voice = Voice();
+        const bool published = voice && voice->GetLocalAudioStreamIsPush();
+        if (published != voiceButIsOpen) SetVoiceMicState(published);
+        co_await Seconds(POLL_SECONDS);
+    }
 }
 
 void ChatPanel::SetChatMsgBarHeight(float height) {

@@ -64,6 +64,10 @@ public:
     void SetFriendActionPanelActive(bool isOpen);
     void SetMemberInfoPanelActive(bool isOpen);
     void ScrollRectToLowPos(float pos);
+    void RemoveMessageInfo() {}
+    /// Starts following the microphone every 3 s, so that the button shows what the voice channel publishes even when
+    /// something else opens or closes it. Closing the overlay stops it.
+    void UpdataVoiceButState();
 
     /// The id of a line sent now: the user's uid and the milliseconds since 1970, joined.
     static std::string MakeMsgId(const std::string& uid);
@@ -96,6 +100,7 @@ private:
     void SendMsg();
     void UpdateMsgViewHeight();
     Routine ScrollToNewestAtEndOfFrame();
+    Routine PollVoiceButState();
 
     ui::Item memberBar, memberBarBg, msgPrompt, memberPortraitPool;
     ui::Button chatButton, voiceButton;
@@ -118,6 +123,7 @@ private:
     PlayerRoomCom::VoiceRoomState _voiceState = PlayerRoomCom::VoiceRoomState::DoNothing;
     UnSubscribe receiveAddFriendUnSubscribe;
     UnSubscribe requestSuccMicEvent;
+    RoutineHandle VoiceButStateRoutine;
 };
 
 }  // namespace vantoro

@@ -20,6 +20,7 @@ public:
     void OnInit();
     /// The speaking ring is hidden.
     void OnOpen() { SetMemberVoiceBgState(false); }
+    void OnClose() {}
     void SetMemberVoiceBgState(bool isOpen);
     void SetMemberInfo(const std::string& uid, const TexturePtr& memberSprite, const std::string& memberName);
     /// Into the member bar's row: first, unless it is the user's own, which always stays last.

@@ -25,6 +25,12 @@ void MsgInfo::SetMsgBarHeight() {
     Root().SetHeight(std::max(msgInfoDefaultHeight, bubble + BUBBLE_TO_ROW_HEIGHT));
 }
 
+void MsgInfo::SetMsgInfoSize(int lineNumber) {
+    constexpr float LINE_HEIGHT = 60, MARGINS = 108, LOWEST = 180;
+    const float height = LINE_HEIGHT * static_cast<float>(lineNumber) + MARGINS;
+    Root().SetHeight(height < LOWEST + 1 ? LOWEST : height);
+}
+
 void MsgInfo::SetMemberName(const std::string& memberName) {
     if (memberName.empty()) return VantoLog::error("Get Member Name Is Null!");
     _playerNameItem->Init(memberName);

@@ -15,12 +15,16 @@ namespace vantoro {
 class MsgInfo final : public ui::Widget {
 public:
     void OnInit();
+    void OnOpen() {}
+    void OnClose() {}
     void SetMsgInfo(const std::string& msg) { msgInfoText.SetText(msg); }
     /// As tall as the bubble needs, and never below the template's row.
     void SetMsgBarHeight();
     void SetMemberProfile(const TexturePtr& memberSprite) { memberProfile.SetTexture(memberSprite); }
     void SetMemberName(const std::string& memberName);
     void SetParentObject(const ui::Item& parent);
+    /// Tall enough for that many lines of text, and never below three; the width stays.
+    void SetMsgInfoSize(int lineNumber);
 
 private:
     ui::Image memberProfile;

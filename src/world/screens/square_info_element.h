@@ -52,6 +52,8 @@ public:
 
     void OnInit(const SquareInfo& info);
     const table::SceneStyleInfo& sceneStyleInfo() const { return _sceneStyleInfo; }
+    /// Unhooks the card's button; the sheet destroys its cards instead.
+    void OnDelete() { confirmBut.Clicked().Clear(); }
 
 private:
     void Awake() override;

@@ -26,6 +26,7 @@ class EndTentHintPanel;
 class EnterTentHintPanel;
 class HireTentPanel;
 class ObjectInteractionPanel;
+class PublicMicApplyPanel;
 
 namespace {
 
@@ -208,7 +209,8 @@ void PlayerMotionDetectionController::AskToGo(const PlayerColliderGoToSpace& por
 
 void PlayerMotionDetectionController::InteractionEnter(IEntity& entity, SceneObject& hit) {
     auto* info = hit.GetComponent<ObjectInteractionInfo>();
-    if (!info) return;
+    // The stage's question comes first.
+    if (!info || Vantoro::Init().UIRoot->GetTargetPanelIsOpen<PublicMicApplyPanel>()) return;
     auto* parent = hit.Parent();
     Vantoro::Init().UIRoot->Show<ObjectInteractionPanel>(
         {{"ObjectInteractionInfo", Ref<ObjectInteractionInfo>(info)},
@@ -222,6 +224,11 @@ void PlayerMotionDetectionController::InteractionExit(IEntity& /*entity*/) {
 }
 
 void PlayerMotionDetectionController::InteractionStay(IEntity& entity, SceneObject& /*hit*/) {
+    auto& ui = *Vantoro::Init().UIRoot;
+    if (ui.GetTargetPanelIsOpen<PublicMicApplyPanel>()) {
+        if (ui.GetTargetPanelIsOpen<ObjectInteractionPanel>()) ui.Hide<ObjectInteractionPanel>();
+        return;
+    }
     const Vec3 at = entity.GetSceneObject().Position();
     Vantoro::Init().Event->FireNow(RefInteracionPanelEvent{.PlayerPos = at});
 }

@@ -142,6 +142,9 @@ void ServeBubbles(GameServer& server, Presence& presence);
 void ServeMoods(GameServer& server, Users& users, Presence& presence);
 /// Do-not-disturb, which follows the user from space to space and is passed on to the others there.
 void ServeDoNotDisturb(GameServer& server, Presence& presence);
+/// The stages of the coffee shops and tents: who hears them, who stands on them (three at most), their lock and reset.
+/// Another user may be moved only by a privileged one.
+void ServeStage(GameServer& server, Users& users, Presence& presence, VoiceChannels& channels);
 /// The message board of each space, with its tabs, pages, likes and deletions. Boards start with posts of the
 /// residents, and are not kept across runs.
 void ServeBoard(GameServer& server, Presence& presence);

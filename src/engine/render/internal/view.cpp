@@ -52,6 +52,8 @@ private:
 
 template <class T>
 std::unique_ptr<T> Create(QQmlComponent& component, const QVariantMap& properties) {
+    // Qt 6.4 crashes when a component that failed to load is asked for an object with initial properties.
+    if (!component.isReady()) throw std::runtime_error(component.errorString().toStdString());
     std::unique_ptr<T> made(qobject_cast<T*>(component.createWithInitialProperties(properties)));
     if (!made) throw std::runtime_error(component.errorString().toStdString());
     return made;

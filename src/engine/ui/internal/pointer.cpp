@@ -1,10 +1,12 @@
 #include "engine/ui/internal/pointer.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/console.h"
 #include "engine/ui/internal/node.h"
 #include "engine/ui/internal/scroll_area.h"
+#include "engine/ui/keys.h"
 #include "engine/ui/screen.h"
 
 namespace vantoro {
@@ -14,6 +16,11 @@ std::optional<Touch> Touch::Current() {
 }
 Vec2 Touch::LastPosition() {
     return Engine::Use<ui::Pointer>().position;
+}
+
+bool Keys::WentDown(char key) {
+    const auto& down = Engine::Use<ui::Pointer>().keysDown;
+    return std::ranges::find(down, std::toupper(static_cast<unsigned char>(key))) != down.end();
 }
 
 }  // namespace vantoro
@@ -78,6 +85,7 @@ void Pointer::Focus(TextBox* box) {
 }
 
 void Pointer::ReadInput() {
+    keysDown = std::exchange(_keyPresses, {});
     if (touch && touch->phase == Touch::Phase::Ended) touch.reset();
     if (!_edges.empty()) {
         touch = _edges.front();
@@ -111,6 +119,9 @@ bool Pointer::eventFilter(QObject*, QEvent* event) {
         case QEvent::Wheel:
             Scroll(ScreenPointOf(*event), static_cast<float>(-static_cast<QWheelEvent*>(event)->angleDelta().y()));
             return true;
+        case QEvent::KeyPress:
+            NoteKey(static_cast<QKeyEvent&>(*event));
+            return false;
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
@@ -119,6 +130,10 @@ bool Pointer::eventFilter(QObject*, QEvent* event) {
         default:
             return false;
     }
+}
+
+void Pointer::NoteKey(const QKeyEvent& key) {
+    if (!key.isAutoRepeat() && !_focused) _keyPresses.push_back(key.key());
 }
 
 void Pointer::Press() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "engine/ui/internal/display.h"
 #include "engine/ui/internal/text_box.h"
@@ -15,7 +16,8 @@ constexpr float DRAG_THRESHOLD = 24;
 Touchable* HitTest(QQuickItem& root, Vec2 screenPoint);
 
 /// Takes the window's mouse and touch events in place of Qt Quick and hands them to the `Touchable` under the finger.
-/// That happens as Qt delivers them, between two frames, so the next frame finds them done.
+/// That happens as Qt delivers them, between two frames, so the next frame finds them done. It also notes the keys
+/// that go down while no field has the focus, and lets Qt deliver them as usual.
 class Pointer final : public Service, QObject {
 public:
     Pointer();
@@ -27,6 +29,8 @@ public:
     Vec2 position{0};
     /// At the start of every frame that has a touch.
     Signal<const Touch&> touched;
+    /// Qt's codes of the keys that went down before this frame began.
+    std::vector<int> keysDown;
 
 private:
     void ReadInput() override;
@@ -37,9 +41,11 @@ private:
     void Release();
     void StartDrag();
     void Scroll(Vec2 screenPoint, float distance);
+    void NoteKey(const QKeyEvent& key);
 
     /// Beginnings and ends that no frame has seen yet.
     std::deque<Touch> _edges;
+    std::vector<int> _keyPresses;
     bool _down = false;
     bool _beganOnUi = false;
     bool _mayDrag = false;

@@ -26,6 +26,7 @@ public:
 class VantoLog {
 public:
     static void Debug(std::string_view msg) { Write(LogLevel::Debug, msg); }
+    static void Warning(std::string_view msg) { Write(LogLevel::Warning, msg); }
     static void error(std::string_view msg) { Write(LogLevel::Error, msg); }
     /// Crash reports go nowhere.
     static void Report(std::string_view /*name*/, std::string_view /*message*/, std::string_view /*stackTrace*/) {}

@@ -1,0 +1,330 @@
+#include "engine/audio/voice_engine.h"
+#include "engine/core/time.h"
+#include "engine/ui/joystick.h"
+#include "framework/core/ecs/ecs_world.h"
+#include "framework/core/events/event_component.h"
+#include "framework/core/events/framework_events.h"
+#include "framework/core/events/world_events.h"
+#include "framework/core/kv_component.h"
+#include "sandbox/sandbox_test.h"
+#include "session/launch/scene_fsm_component.h"
+#include "session/launch/scene_state_tool.h"
+#include "session/voice/voice_component.h"
+#include "support/test_audio.h"
+#include "support/travel.h"
+#include "world/components/game_joystick.h"
+#include "world/components/player_room_com.h"
+#include "world/space_fixture.h"
+
+namespace vantoro {
+namespace {
+
+constexpr char COFFEE[] = "101-03-03";
+/// The stage's mic, the environment and the coffee shop's colmar, town and space.
+constexpr char STAGE_ROOM[] = "0301dev1010303";
+/// Of a tone of `ToneMicrophone::AMPLITUDE` that has come through.
+constexpr double HEARD = 2000, UNHEARD = 200;
+
+/// Ann in the real coffee shop of the sandbox, with the voice relay, a tone for her microphone and a recorder for her
+/// loudspeaker. The others are bare clients of the game server; one of them may have a voice engine of its own.
+class StageTest : public ClientTest {
+protected:
+    StageTest() : ClientTest(Content::Real, Mode::Headless, Start::ByTheTest) {
+        SceneFsmComponent::MakeStates = RealSpaceStates;
+        audio.NextTone(440);  // Ann's
+        audio.NextTone(660);  // the other's
+        Launch();
+        CopyBundles();
+        StartResources();
+        StartVoiceOn(server, scope);
+        const auto welcomed = ShakeHands(server, "ann", scope, 101, "小安");
+        EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
+        SceneStateTool::MsgEnterScenceReq(COFFEE);
+        EXPECT_TRUE(Await([] { return HasArrived(COFFEE); }));
+        for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, SpaceContentNote());
+    }
+
+    bool Await(const std::function<bool()>& done) {
+        return WaitFor([&] { return done() || (Advance(0.05f), false); });
+    }
+    static void StandAt(Vec3 at) {
+        Root().Event->FireNow(
+            ConstraintPlayPosEvent{.ConstraintPos = at, .ConstraintObjects = ConstraintObject::Player});
+    }
+    /// In the listening area, in front of the stage; and on the stage.
+    static void StandBefore() { StandAt({10.5f, 0, 12.5f}); }
+    static void StandOn() { StandAt({10.5f, 0.6f, 18.5f}); }
+
+    static PlayerRoomCom& Room() { return *Root().EcsWorld->GetPlayerEntity()->GetComponent<PlayerRoomCom>(); }
+    static std::vector<std::string> Anchors() {
+        std::vector<std::string> uids;
+        for (const auto& anchor : Room().NationalAnchorMemberPool) uids.push_back(anchor.Uid);
+        return uids;
+    }
+
+    /// Another user on a bare socket, in the coffee shop's listening area.
+    std::unique_ptr<sandbox::GameClient> Listener(const std::string& uid, const std::string& nickname = "") {
+        msg::basePlayer profile;
+        profile.set_uid(uid);
+        profile.set_nickname(nickname);
+        auto client = std::make_unique<sandbox::GameClient>(server.GamePort());
+        msg::MsgConnectReq handshake;
+        handshake.set_sign(server.IssuePassport(profile));
+        voiceIds[uid] = static_cast<std::uint32_t>(client->AskPast<msg::MsgConnectResp>(handshake).player().voiceid());
+        msg::MsgEnterScenceReq enter;
+        enter.set_forward(COFFEE);
+        client->AskPast<msg::MsgEnterScenceResp>(enter);
+        client->AskPast<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq{});
+        msg::MsgEnterOpenMcRangeReq listen;
+        listen.set_mcid(STAGE_ROOM);
+        EXPECT_EQ(client->AskPast<msg::MsgEnterOpenMcRangeResp>(listen).codemsg().code(), 200);
+        return client;
+    }
+
+    /// The same, who then goes on the stage.
+    std::unique_ptr<sandbox::GameClient> Anchor(const std::string& uid, const std::string& nickname = "") {
+        auto client = Listener(uid, nickname);
+        msg::MsgOpenMCReq up;
+        up.set_want(true);
+        EXPECT_EQ(client->AskPast<msg::MsgOpenMCResp>(up).codemsg().code(), 200);
+        return client;
+    }
+
+    /// The voice of a bare client in the stage's channel, through an engine of its own.
+    void JoinsTheStagesVoice(const std::string& uid, sandbox::GameClient& client, bool speaks) {
+        msg::MsgAgoraTokenReq request;
+        request.set_roomid(STAGE_ROOM);
+        const auto token = client.AskPast<msg::MsgAgoraTokenResp>(request);
+        ASSERT_EQ(token.codemsg().code(), 200);
+        const auto voiceId = voiceIds.at(uid);
+        otherEngine = voice::VoiceEngine::Create(server.VoiceAppId(), "127.0.0.1", server.VoicePort());
+        otherChannel = otherEngine->CreateChannel(STAGE_ROOM);
+        ASSERT_EQ(otherChannel->Join(token.agoratoken(), "", voiceId, {.publishLocalAudio = speaks}), voice::OK);
+        ASSERT_TRUE(WaitFor([&] { return otherChannel->IsJoined() || (Frames(), false); }));
+    }
+
+    /// Game time, each frame waiting until the relay has passed on what each side sent, as a network without delay
+    /// would.
+    void Talk(float seconds) {
+        const auto& anns = *Root().Voice->Engine();
+        const int annSent = anns.VoiceSent(), otherSent = otherEngine->VoiceSent();
+        const int annHeard = anns.VoiceReceived(), otherHeard = otherEngine->VoiceReceived();
+        for (float spent = 0; spent < seconds; spent += FRAME_SECONDS) {
+            Frames();
+            ASSERT_TRUE(WaitFor([&] {
+                return otherEngine->VoiceReceived() - otherHeard >= anns.VoiceSent() - annSent &&
+                       anns.VoiceReceived() - annHeard >= otherEngine->VoiceSent() - otherSent;
+            }));
+        }
+    }
+
+    Recorder& AnnHears() { return *audio.made[0].recorder; }
+    Recorder& OtherHears() { return *audio.made[1].recorder; }
+
+    TestAudio audio;
+    sandbox::Sandbox server{{.stateDir = folder / "sandbox", .residents = 0}};
+    Scope scope;
+    std::unique_ptr<voice::VoiceEngine> otherEngine;
+    std::unique_ptr<voice::VoiceChannel> otherChannel;
+    std::map<std::string, std::uint32_t> voiceIds;
+};
+
+TEST_F(StageTest, AUserGoesOnTheStageFromItsPromptIsHeardAndStepsDownAgain) {
+    StandOn();
+    Advance(0.5f);
+    EXPECT_FALSE(user.Sees("_showText")) << "no prompt before a step in the listening area off the stage";
+    StandBefore();
+    ASSERT_TRUE(Await([] { return Room().nationalRoomID == STAGE_ROOM; }));
+    Advance(0.1f);
+    StandOn();
+    ASSERT_TRUE(Await([&] { return user.Sees("上麦？"); }));
+    StandBefore();
+    ASSERT_TRUE(Await([&] { return !user.Sees("上麦？"); })) << "stepping off closes the prompt";
+    StandOn();
+    ASSERT_TRUE(Await([&] { return user.Sees("上麦？"); }));
+    user.Tap("_yesBtn");
+
+    ASSERT_TRUE(Await([] { return Anchors() == std::vector<std::string>{"ann"}; }));
+    ASSERT_TRUE(Await([&] { return server.VoiceMembers(STAGE_ROOM).size() == 1; }));
+    EXPECT_EQ(Room().NationalVoiceRoomState, PlayerRoomCom::VoiceRoomState::Joined);
+    EXPECT_TRUE(user.Sees("anchorBar"));
+    EXPECT_THAT(user.Find("anchorListRoot").Children(), SizeIs(1)) << "her card";
+    Advance(1);
+    EXPECT_FALSE(user.Sees("下麦？")) << "staying on the stage opens no new prompt";
+
+    // Ben, who stands in the listening area, hears her, and her card shows her speaking.
+    const auto ben = Listener("ben");
+    JoinsTheStagesVoice("ben", *ben, false);
+    Talk(0.7f);
+    EXPECT_GT(OtherHears().Strength(440), HEARD);
+    EXPECT_TRUE(user.Sees("voiceOpen"));
+    user.Tap("voiceListenBut");
+    Talk(0.5f);
+    EXPECT_LT(OtherHears().Strength(440), UNHEARD) << "her own card mutes her";
+    EXPECT_TRUE(user.Sees("voiceClose"));
+    EXPECT_FALSE(user.Sees("voiceOpen"));
+    user.Tap("voiceListenBut");
+    Talk(0.5f);
+    EXPECT_GT(OtherHears().Strength(440), HEARD);
+    EXPECT_FALSE(user.Sees("voiceClose"));
+
+    StandBefore();
+    Advance(0.2f);
+    StandOn();
+    ASSERT_TRUE(Await([&] { return user.Sees("下麦？"); }));
+    user.Tap("_yesBtn");
+    ASSERT_TRUE(Await([] { return Anchors().empty(); }));
+    ASSERT_TRUE(Await([] { return Room().NationalVoiceRoomState == PlayerRoomCom::VoiceRoomState::Exited; }));
+    EXPECT_TRUE(Await([&] { return !user.Sees("anchorBar"); }));
+    Talk(0.5f);
+    EXPECT_LT(OtherHears().Strength(440), UNHEARD) << "not once she is down";
+    EXPECT_FALSE(audio.made[0].microphone->isOpen);
+}
+
+TEST_F(StageTest, TheStageIsQuieterInsideATeamRoomAndLoudAgainOnceTheUserGoesOnIt) {
+    Root().KV->SetInt("MicOpen", 0);  // she says nothing in the room, where nobody would hear her
+    const auto ben = Anchor("ben");
+    JoinsTheStagesVoice("ben", *ben, true);
+    StandBefore();
+    ASSERT_TRUE(Await([] { return Room().NationalVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined; }));
+    Talk(0.7f);
+    const double loud = AnnHears().Strength(660);
+    EXPECT_GT(loud, HEARD);
+
+    // Cai stands beside her in the listening area, and a release of the joystick puts the two into a room.
+    const auto cai = Listener("cai");
+    msg::MsgPosReq step;
+    msg::easyPos at;
+    at.set_posx(11700);
+    at.set_posy(12500);
+    *step.add_allpos() = at;
+    ASSERT_EQ(cai->AskPast<msg::MsgPosResp>(step).codemsg().code(), 200);
+    auto* caiAvatar = Root().EcsWorld->GetEntityByNetID("cai");
+    ASSERT_TRUE(Await([&] {
+        caiAvatar = Root().EcsWorld->GetEntityByNetID("cai");
+        return caiAvatar && glm::distance(caiAvatar->GetSceneObject().Position(), Vec3(11.7f, 0, 12.5f)) < 0.1f;
+    }));
+    GameJoystick::Init()->Joystick->moveEnded();
+    ASSERT_TRUE(Await([] { return Room().IsTemaRoom(); }));
+    Talk(0.7f);
+    EXPECT_NEAR(AnnHears().Strength(660) / loud, 0.3, 0.08) << "at 30 of 100";
+
+    // Going on the stage ends her room at once, and the stage is loud again.
+    Advance(0.1f);
+    StandOn();
+    ASSERT_TRUE(Await([&] { return user.Sees("上麦？"); }));
+    user.Tap("_yesBtn");
+    ASSERT_TRUE(Await([] { return !Room().IsTemaRoom(); }));
+    Talk(0.7f);
+    EXPECT_NEAR(AnnHears().Strength(660) / loud, 1, 0.15);
+}
+
+TEST_F(StageTest, AUserPutOnTheStageByAModeratorSpeaks) {
+    const auto dou = Anchor("dou");
+    const auto ben = Listener("ben");
+    JoinsTheStagesVoice("ben", *ben, false);
+    StandBefore();
+    ASSERT_TRUE(Await([] { return Room().NationalVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined; }));
+    Talk(0.5f);
+    EXPECT_LT(OtherHears().Strength(440), UNHEARD) << "a listener";
+    server.GrantPrivilege("ben");
+    msg::MsgOpenMCReq force;
+    force.mutable_req()->set_uid("ann");
+    force.set_want(true);
+    ASSERT_EQ(ben->AskPast<msg::MsgOpenMCResp>(force).codemsg().code(), 200);
+    ASSERT_TRUE(Await([] { return Anchors().size() == 2; }));
+    Talk(0.7f);
+    EXPECT_GT(OtherHears().Strength(440), HEARD) << "the answer that she did not ask for makes her a speaker";
+}
+
+TEST_F(StageTest, ARefusedStageVoiceIsTriedAgainAfterAPauseAndToldOnce) {
+    const auto ben = Anchor("ben");
+    std::vector<std::string> toasts;
+    Root().Event->Subscribe<ToastEvent>(&scope, [&](const ToastEvent& shown) { toasts.push_back(shown.ToastMsg); });
+    const sandbox::Status refused{4403, "不能加入语音哦"};
+    server.ForceStatus<msg::MsgAgoraTokenResp>(refused);
+    StandBefore();
+    // Two joins of the stage's channel, each with all the retries of its token.
+    std::vector<double> refusedAt;
+    for (int refusal = 1; refusal <= 2 * (VoiceComponent::TOKEN_RETRIES + 1); ++refusal) {
+        ASSERT_TRUE(Await([&] {
+            for (const auto& error : log.TakeErrors()) {
+                EXPECT_THAT(error, HasSubstr("获取Token失败"));
+                refusedAt.push_back(Time::Now());
+            }
+            return std::ssize(refusedAt) == refusal;
+        }));
+        if (refusal < 2 * (VoiceComponent::TOKEN_RETRIES + 1)) server.ForceStatus<msg::MsgAgoraTokenResp>(refused);
+    }
+    for (std::size_t i = 1; i < refusedAt.size(); ++i) {
+        EXPECT_GE(refusedAt[i] - refusedAt[i - 1], VoiceComponent::TOKEN_RETRY_SECONDS - 0.05) << i;
+    }
+    EXPECT_THAT(toasts, ElementsAre("不能加入语音哦"));
+    EXPECT_TRUE(Await([] { return Room().NationalVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined; }));
+}
+
+TEST_F(StageTest, AFullStageIsRefusedBeforeAnythingIsSent) {
+    const auto ben = Anchor("ben"), cai = Anchor("cai"), dou = Anchor("dou");
+    StandBefore();
+    ASSERT_TRUE(Await([] { return Anchors().size() == 3; }));
+    StandOn();
+    ASSERT_TRUE(Await([&] { return user.Sees("上麦？"); }));
+    user.Tap("_yesBtn");
+    EXPECT_THAT(Toasts(), ElementsAre("台上太拥挤了，等会来吧"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("National Anchor Member Max")));
+    Advance(0.5f);
+    EXPECT_THAT(Anchors(), SizeIs(3));
+}
+
+TEST_F(StageTest, AnchorsWhoLeftWhileTheUserWasAwayAreGoneWhenSheComesBack) {
+    const auto ben = Anchor("ben");
+    StandBefore();
+    ASSERT_TRUE(Await([] { return Anchors().size() == 1; }));
+    StandAt({30, 0, 5});
+    ASSERT_TRUE(Await([] { return Room().nationalRoomID.empty(); }));
+    msg::MsgOpenMCReq down;
+    down.set_want(false);
+    ben->socket.Write(EncodeFrame(down).value());
+    Advance(0.5f);
+    // Away from the stage, a join that had not finished is tried again, and refused, at every step.
+    for (const auto& error : log.TakeErrors()) {
+        EXPECT_THAT(error, AnyOf(HasSubstr("nationalRoomID Is Null"), HasSubstr("公共麦ID为空")));
+    }
+    EXPECT_THAT(Anchors(), SizeIs(1)) << "pushes are not taken outside the listening area";
+    StandBefore();
+    EXPECT_TRUE(Await([] { return Anchors().empty(); }));
+}
+
+TEST_F(StageTest, APrivilegedUserLocksResetsAndTakesOthersOffWithoutMovingHerself) {
+    const auto ben = Anchor("ben", "小贝");
+    StandBefore();
+    ASSERT_TRUE(Await([] { return Anchors().size() == 1; }));
+    EXPECT_FALSE(user.Sees("LockBtn"));
+    server.GrantPrivilege("ann");
+    ASSERT_TRUE(Await([&] { return user.Sees("LockBtn"); })) << "made privileged while the bar is open";
+    user.Tap("LockBtn");
+    ASSERT_TRUE(Await([&] { return !Toasts().empty(); }));
+    EXPECT_THAT(Toasts(), ElementsAre("锁定麦克风成功"));
+    ASSERT_TRUE(Await([] { return Room().IsMicBlock; }));
+    EXPECT_FLOAT_EQ(user.Find("LockImage").Get<Color>("tint").a, 1);
+
+    Room().teamRoomID = "a room";
+    user.Press(user.CentreOf("voiceListenBut"));
+    Advance(1.2f);
+    user.Release();
+    ASSERT_EQ(Dialog(), "将小贝下麦？");
+    Answer("确定");
+    ASSERT_TRUE(Await([] { return Anchors().empty(); }));
+    Advance(0.3f);
+    EXPECT_EQ(Room().teamRoomID, "a room") << "the answer about Ben does not end her room";
+    Room().teamRoomID.clear();
+
+    user.Tap("ResetBtn");
+    ASSERT_EQ(Dialog(), "是否重置咖啡馆?");
+    Answer("确定");
+    ASSERT_TRUE(Await([] { return !Room().IsMicBlock; }));
+    EXPECT_THAT(Toasts(), Contains("重置咖啡馆成功!"));
+}
+
+}  // namespace
+}  // namespace vantoro
