@@ -133,6 +133,7 @@ protected:
         SceneStateTool::ForgetSpaceChange();  // as a new process would
         engine.emplace(options);
         http::CapTimeouts(HTTP_TIMEOUT_SECONDS);  // before the launch asks for anything
+        turns.clear();                            // every screen opens anew
         ClientTest::Launch();
     }
 
@@ -158,7 +159,7 @@ protected:
         if (step.phase <= Phase::Boot) step.arm(server, cut);  // the launch asks at once
         Launch();
         if (step.phase > Phase::Boot) {
-            ASSERT_TRUE(Reach(Home())) << Ending();
+            ASSERT_TRUE(Reach(HOME)) << Ending();
             step.arm(server, cut);
         }
         if (step.phase == Phase::Change) GoToTheSquare(step);
@@ -181,18 +182,20 @@ protected:
             const auto dialog = Dialog();
             Answer("确定");
             if (Dialog() == dialog) break;  // the tap did not reach it
+            // The user looks again at the screen under the dialog.
+            turns.clear();
             Settle(HOME);
         }
         EXPECT_EQ(Dialog(), "") << "a dialog that cannot be answered";
         if (signingUp) Settle(HOME);
         signingUp = false;
         if (step.phase != Phase::Change) {
-            EXPECT_TRUE(Reach(Home())) << Ending();
+            EXPECT_TRUE(Reach(HOME)) << Ending();
             return;
         }
         const auto here = GameSpaceInfo::Instance().GetCurrentSceneCode();
         if (here != SQUARE && here != AUTUMN_SQUARE) {
-            ASSERT_TRUE(Reach(Home())) << Ending();
+            ASSERT_TRUE(Reach(HOME)) << Ending();
             GoToTheSquare(step);
         }
         const auto target = Goal(step);
@@ -236,8 +239,7 @@ protected:
     std::string Settle(const std::string& goal, float patience = PATIENCE_SECONDS) {
         constexpr float STEP = 0.1f;
         const auto start = std::chrono::steady_clock::now();
-        const auto isThere = [&] { return IsIn(goal == HOME ? Home() : goal); };
-        for (float waited = 0; waited < patience && Dialog().empty() && !isThere(); waited += STEP) {
+        for (float waited = 0; waited < patience && Dialog().empty() && !IsAt(goal); waited += STEP) {
             if (signingUp) SignUpWhereShown();
             Advance(STEP);
             clock += STEP;
@@ -277,16 +279,18 @@ protected:
         }
     }
 
-    /// True once for each time that the condition comes to hold, after a moment for the screen to rise.
+    /// True once for each time that the condition comes to hold, after a moment for the screen to rise, and again
+    /// when it still holds a while after, as a user taps again when a tap seems lost.
     bool Turn(const std::string& screen, bool holds) {
         constexpr float RISING_SECONDS = 0.6f;
+        constexpr float AGAIN_SECONDS = 20;
         if (!holds) {
             turns.erase(screen);
             return false;
         }
-        const auto [since, isNew] = turns.try_emplace(screen, clock);
-        if (since->second < 0 || clock - since->second < RISING_SECONDS) return false;
-        since->second = -1;  // taken
+        auto& since = turns.try_emplace(screen, clock).first->second;
+        if (clock - since < RISING_SECONDS) return false;
+        since = clock + AGAIN_SECONDS - RISING_SECONDS;
         return true;
     }
 
@@ -301,9 +305,11 @@ protected:
     }
 
     /// Until the user stands in the space with the HUD, in game time.
-    bool Reach(const std::string& space) {
-        return WaitFor([&] { return IsIn(space) || (Advance(0.05f), false); });
+    bool Reach(const std::string& goal) {
+        return WaitFor([&] { return IsAt(goal) || (Advance(0.05f), false); });
     }
+    /// `HOME` is the home of whoever has signed in by then, which a sign-up can change.
+    bool IsAt(const std::string& goal) const { return IsIn(goal == HOME ? Home() : goal); }
     static bool IsIn(const std::string& space) { return HasArrived(space) && IsOpen<GamePanel>(); }
 
     template <class T>
@@ -327,7 +333,7 @@ protected:
     std::string uid;
     /// The test takes the user through the screens of signing up as they open.
     bool signingUp = false;
-    /// The game time of `Settle`, and when each screen of signing up was first seen open; negative once acted on.
+    /// The game time of `Settle`, and when each screen of signing up was seen open, moved on each time it is acted on.
     float clock = 0;
     std::map<std::string, float> turns;
 };
