@@ -1,5 +1,3 @@
-#include <fstream>
-#include <regex>
 
 #include "engine/io/http.h"
 #include "engine/ui/input_field.h"
@@ -11,6 +9,7 @@
 #include "session/account/account_manager.h"
 #include "session/launch/scene_state_base.h"
 #include "support/client_test.h"
+#include "support/secrets.h"
 
 namespace vantoro {
 
@@ -98,17 +97,6 @@ TEST_F(AccountJourney, CodeFromTheSandboxSignsANewUserIn) {
     EXPECT_FALSE(ui.GetTargetPanelIsOpen<RealNamePanel>());
 }
 
-/// Every file in the client's data folder, each as one text.
-std::vector<std::pair<std::string, std::string>> WrittenFiles(const std::filesystem::path& data) {
-    std::vector<std::pair<std::string, std::string>> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream file(entry.path(), std::ios::binary);
-        files.emplace_back(entry.path().string(), std::string(std::istreambuf_iterator<char>(file), {}));
-    }
-    return files;
-}
-
 TEST_F(AccountJourney, NoSecretOfASignInReachesTheLogsTheirUploadOrTheDataFolder) {
     const std::string code = AskForCode(), identity = "11010519491231002X";
     SignInWith(code);
@@ -116,44 +104,23 @@ TEST_F(AccountJourney, NoSecretOfASignInReachesTheLogsTheirUploadOrTheDataFolder
     Await([&] { return logins == 1; });
     auto& account = AccountManager::Instance();
     ASSERT_TRUE(account.HasToken());
-    const std::string token = account.GetToken(), passport = account.Sign();
-    ASSERT_FALSE(passport.empty());
+    ASSERT_FALSE(account.Sign().empty());
 
     Root().localLogMgr->SendLogInfoForServer(false, LogFileType::Error);
     const auto uploads = sandbox.Accepted("/Logs/");
     ASSERT_THAT(uploads, Not(IsEmpty()));
-    std::vector<std::pair<std::string, std::string>> written;
+    std::vector<Written> written;
     for (const auto& line : log.Lines()) written.emplace_back("the console", line);
     for (const auto& upload : uploads) written.emplace_back("the upload " + upload.path, upload.body);
     // The token's own place: a file that only the user can read, as an app's private storage on a phone.
     const auto vault = folder / "data/private.json";
     ASSERT_EQ(std::filesystem::status(vault).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    auto files = WrittenFiles(folder / "data");
-    std::erase_if(files, [&](const auto& file) { return file.first == vault.string(); });
+    const auto files = WrittenFiles(folder / "data", vault);
     ASSERT_TRUE(std::ranges::any_of(files, [](const auto& file) { return file.first.ends_with(".txt"); }))
         << "the local log is among them";
     written.insert(written.end(), files.begin(), files.end());
-    const auto& settings = Settings::Instance();
-    const std::vector<std::pair<std::string, std::string>> secrets = {
-        {"the token", token},
-        {"the passport", passport},
-        {"the identity number", identity},
-        {"the signing key", settings.loginSigningKey},
-        {"the review password", settings.reviewPassword},
-        {"the storage key", settings.storageSecretKey},
-        {"a webhook token", settings.webhookDevToken},
-        {"a webhook token", settings.webhookReportToken},
-        {"a webhook token", settings.webhookFeedbackToken},
-    };
-    for (const auto& [where, text] : written) {
-        for (const auto& [what, secret] : secrets) {
-            if (!secret.empty()) EXPECT_THAT(text, Not(HasSubstr(secret))) << what << " in " << where;
-        }
-        // A short code could be part of any number: only a code that stands alone counts.
-        EXPECT_FALSE(std::regex_search(text, std::regex("(^|[^0-9])" + code + "([^0-9]|$)")))
-            << "the SMS code in " << where;
-    }
+    ExpectNoSecretIn(written, identity, code);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include "framework/core/events/world_events.h"
 #include "framework/core/settings.h"
 #include "framework/ui/ui_root.h"
+#include "ops/diagnostics/local_log_mgr.h"
 #include "sandbox/sandbox.h"
 #include "session/account/account_manager.h"
 #include "session/launch/game_space_info.h"
 #include "support/client_test.h"
+#include "support/secrets.h"
 #include "support/travel.h"
 
 namespace vantoro {
@@ -22,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char PHONE[] = "13800000011";
+constexpr char IDENTITY[] = "11010519491231002X";
 constexpr char SQUARE[] = "101-02-02";
 constexpr char COFFEE_SHOP[] = "101-03-03";
 constexpr char TENT[] = "101-04-2";
@@ -119,6 +122,7 @@ protected:
     void ToTheCoffeeShopAndHome();
 
     std::string uid;
+    std::string smsCode;
     /// Made once the tree that its storage serves is in place.
     std::optional<sandbox::Sandbox> server;
     std::unique_ptr<sandbox::GameClient> keeper;
@@ -149,7 +153,8 @@ void TourJourney::SignUp() {
     Fill("phoneNumberInput", PHONE);
     user.Tap("获取验证码");
     Until([&] { return !server->SentCode(PHONE).empty(); }, "SMS code");
-    Fill("verificationCodeInput", server->SentCode(PHONE));
+    smsCode = server->SentCode(PHONE);
+    Fill("verificationCodeInput", smsCode);
     user.Tap("我已阅读并同意");
     Look("sms_filled");
     user.Tap("登录");
@@ -159,7 +164,7 @@ void TourJourney::SignUp() {
     user.Tap("去认证");
     Advance(0.5f);
     Fill("nameInput", "林小雨");
-    Fill("idNumberInput", "11010519491231002X");
+    Fill("idNumberInput", IDENTITY);
     Look("real_name_form");
     user.Tap("提交认证");
 
@@ -461,6 +466,14 @@ TEST_F(TourJourney, ANewUserVisitsEverySpaceAndScreenByTouchAlone) {
     InATent();
     ToTheCoffeeShopAndHome();
     log.TakeErrors();
+
+    // After it all, what the client wrote and uploads holds no secret.
+    Root().localLogMgr->SendLogInfoForServer(false, LogFileType::Error);
+    std::vector<Written> written = WrittenFiles(folder / "data", folder / "data/private.json");
+    for (const auto& line : log.Lines()) written.emplace_back("the console", line);
+    for (const auto& upload : server->Accepted("/Logs/"))
+        written.emplace_back("the upload " + upload.path, upload.body);
+    ExpectNoSecretIn(written, IDENTITY, smsCode);
 }
 
 }  // namespace
