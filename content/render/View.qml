@@ -22,7 +22,9 @@ View3D {
     environment: SceneEnvironment {
         backgroundMode: view.transparent ? SceneEnvironment.Transparent : SceneEnvironment.Color
         clearColor: Qt.rgba(view.background.x, view.background.y, view.background.z, 1)
-        antialiasingMode: SceneEnvironment.MSAA
+        // Drawn larger and scaled down rather than multisampled: in software OpenGL the resolve of multisampling
+        // needs shaders of its own, compiled at every start, and a frame of the square costs more with it.
+        antialiasingMode: SceneEnvironment.SSAA
         antialiasingQuality: SceneEnvironment.High
     }
 
