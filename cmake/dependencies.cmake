@@ -1,5 +1,5 @@
 find_package(Threads REQUIRED)
-find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Qml Quick Quick3D Multimedia)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Qml QmlTools Quick Quick3D Multimedia)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED)

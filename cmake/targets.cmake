@@ -30,6 +30,37 @@ function(vantoro_built_in target name)
     add_custom_command(OUTPUT ${stem}_qrc.cpp DEPENDS ${stem}.qrc ${arg_FILES}
         COMMAND Qt6::rcc --name ${name} --output ${stem}_qrc.cpp ${stem}.qrc COMMENT "Building in ${name}")
     target_sources(${target} PRIVATE ${stem}_qrc.cpp)
+    vantoro_compiled_qml(${target} ${name} BASE ${arg_BASE} FILES ${arg_FILES})
+endfunction()
+
+# Compiles the QML files among FILES to byte code, which the QML engine takes in place of the built-in sources: a
+# screen then opens without parsing and compiling its files, each time a window starts.
+function(vantoro_compiled_qml target name)
+    cmake_parse_arguments(arg "" BASE FILES ${ARGN})
+    set(stem ${CMAKE_CURRENT_BINARY_DIR}/${name})
+    set(paths "")
+    foreach(file ${arg_FILES})
+        if(NOT file MATCHES "\\.(qml|js)$")
+            continue()
+        endif()
+        file(RELATIVE_PATH alias ${arg_BASE} ${file})
+        string(REGEX REPLACE "\\.(qml|js)$" "_\\1.cpp" compiled ${stem}_qml/${alias})
+        add_custom_command(OUTPUT ${compiled} DEPENDS Qt6::qmlcachegen ${file}
+            COMMAND Qt6::qmlcachegen --bare --only-bytecode --resource-path /${alias} -o ${compiled} ${file}
+            COMMENT "Compiling ${alias}")
+        target_sources(${target} PRIVATE ${compiled})
+        string(APPEND paths "/${alias}\n")
+    endforeach()
+    if(paths STREQUAL "")
+        return()
+    endif()
+    # The list names the resources; qmlcachegen writes a loader only to a file named so.
+    file(CONFIGURE OUTPUT ${stem}_qml.rsp CONTENT "${paths}" @ONLY)
+    add_custom_command(OUTPUT ${stem}_qmlcache_loader.cpp DEPENDS Qt6::qmlcachegen ${stem}_qml.rsp ${stem}.qrc
+        COMMAND Qt6::qmlcachegen --resource-name qml_${name} --resource ${stem}.qrc -o ${stem}_qmlcache_loader.cpp @${stem}_qml.rsp
+        COMMENT "Listing the compiled QML of ${name}")
+    target_sources(${target} PRIVATE ${stem}_qmlcache_loader.cpp)
+    target_link_libraries(${target} PRIVATE Qt6::Qml)
 endfunction()
 
 # Generates a .glb from every *.model.json below SOURCES and builds it in under its path below BASE. All are generated
