@@ -120,11 +120,16 @@ TEST_F(AccountTest, FailedExchangeIsRepeatedThreeTimesThenOffersARestart) {
     Root().KV->SetString(KV_ACCOUNT_TOKEN, "T0KEN");
     Account().TokenLogin();
     for (std::size_t attempt = 1; attempt <= 4; ++attempt) {
-        AwaitRequests(attempt);
+        SCOPED_TRACE(attempt);
+        // The pause starts once the client has read the failure, however long the reply took in real time.
+        ASSERT_TRUE(WaitFor([&] { return server.Requests().size() >= attempt && http::Unfinished() == 0; }));
+        EXPECT_EQ(server.Requests().size(), attempt);
         if (attempt == 4) break;
         Advance(0.45f);
-        EXPECT_EQ(server.Requests().size(), attempt);
-        Advance(0.1f);
+        EXPECT_EQ(http::Unfinished(), 0u) << "repeated too soon";
+        // Game time stops as soon as the next one leaves, so that its pause is measured from there.
+        for (int frame = 0; frame < 6 && http::Unfinished() == 0; ++frame) Frames();
+        ASSERT_EQ(http::Unfinished(), 1u) << "not repeated after half a second";
     }
     ASSERT_TRUE(WaitFor([&] { return !Dialog().empty(); }));
     EXPECT_EQ(Dialog(), "登录失败请重试");
@@ -202,7 +207,7 @@ TEST_F(AccountTest, GateWithoutAUsablePortStopsTheLogin) {
         server.On(LoginHttps::LOGINBYGUEST, {.body = LoginReply(gate)});
         const auto before = server.Requests().size();
         Account().GuestLogin(false);
-        ASSERT_TRUE(WaitFor([&] { return log.Has("连接地址错误!") && server.Requests().size() > before; }));
+        ASSERT_TRUE(WaitFor([&] { return server.Requests().size() > before && http::Unfinished() == 0; }));
         Advance(0.1f);
         EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("连接地址错误!")));
         EXPECT_THAT(events, IsEmpty());

@@ -44,6 +44,8 @@ public:
         }
     }
 
+    std::size_t Unfinished() const { return _transfers.size(); }
+
     std::filesystem::path extraCertificates;
     float longestTimeoutSeconds = std::numeric_limits<float>::infinity();
 
@@ -98,6 +100,10 @@ void TrustCertificates(const std::filesystem::path& file) {
 
 void CapTimeouts(float seconds) {
     Engine::Use<Client>().longestTimeoutSeconds = seconds;
+}
+
+std::size_t Unfinished() {
+    return Engine::Use<Client>().Unfinished();
 }
 
 }  // namespace vantoro::http

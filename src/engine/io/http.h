@@ -55,5 +55,7 @@ Reply PutBlocking(const std::string& url, Bytes body, Options options = {});
 void TrustCertificates(const std::filesystem::path& file);
 /// For tests: no later request waits longer than this.
 void CapTimeouts(float seconds);
+/// How many requests have not finished. Once it drops, whoever awaited them has heard in that same frame.
+std::size_t Unfinished();
 
 }  // namespace vantoro::http
