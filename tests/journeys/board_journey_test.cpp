@@ -27,19 +27,13 @@ protected:
     }
 
     void Arrive(const std::string& space) {
-        ASSERT_TRUE(WaitFor([&] { return HasArrived(space) || (Advance(0.05f), false); }))
-            << GameSpaceInfo::Instance().GetCurrentSceneCode();
+        ASSERT_TRUE(AwaitArrival(space)) << GameSpaceInfo::Instance().GetCurrentSceneCode();
         Advance(0.5f);
         for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("unknown behaviour"));
     }
 
     void Go(const std::string& colmar, const std::string& town, const std::string& space) {
         Root().Event->FireNow(GoToSpaceCommand{.colmarID = colmar, .townId = town, .spaceId = space});
-    }
-
-    /// Game time runs too, for the list's coasting and the sheets.
-    bool Until(const std::function<bool()>& done) {
-        return WaitFor([&] { return done() || (Advance(0.05f), false); });
     }
 
     static RecyclingScrollList& List() { return *SceneObject::FindInScene<RecyclingScrollList>(); }
@@ -63,7 +57,7 @@ protected:
 
     void OpenBoard() {
         user.Tap("noticeBut");
-        ASSERT_TRUE(Until([] { return List().TotalCount() > 0; }));
+        ASSERT_TRUE(AdvanceUntil([] { return List().TotalCount() > 0; }));
         Advance(0.5f);
     }
 
@@ -125,7 +119,7 @@ TEST_F(BoardJourney, TheHudOfEachSpaceOpensItsBoardWhereAUserPagesPostsLikesAndD
     user.Tap("input");
     user.Type(MY_POST);
     user.Tap("send");
-    ASSERT_TRUE(Until([this] { return user.Sees(MY_POST); }));
+    ASSERT_TRUE(AdvanceUntil([this] { return user.Sees(MY_POST); }));
     EXPECT_THAT(Toasts(), Contains("留言了哦"));
     const BoardPost mine = PostAt(List().TotalCount() - 1);
     ASSERT_TRUE(mine);
@@ -145,16 +139,16 @@ TEST_F(BoardJourney, TheHudOfEachSpaceOpensItsBoardWhereAUserPagesPostsLikesAndD
     Advance(0.3f);
     EXPECT_EQ(Dialog(), "删除你的留言");
     Answer("确定");
-    ASSERT_TRUE(Until([this] { return !user.Sees(MY_POST); }));
+    ASSERT_TRUE(AdvanceUntil([this] { return !user.Sees(MY_POST); }));
     EXPECT_THAT(Toasts(), Contains("删除了留言"));
 
     user.Tap("吐槽");
-    ASSERT_TRUE(Until([this] { return user.Sees("还没有留言，来写下第一条吧"); }));
+    ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("还没有留言，来写下第一条吧"); }));
     Screenshot("board_empty_tab");
     CloseBoard();
 
     server.SendNotice({"欢迎来到春日广场，今晚八点湖边有烟花表演！", sandbox::Notice::Form::Marquee, 60});
-    ASSERT_TRUE(Until([this] { return user.Sees("欢迎来到春日广场，今晚八点湖边有烟花表演！"); }));
+    ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("欢迎来到春日广场，今晚八点湖边有烟花表演！"); }));
     for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("收到:"));
     Advance(3);
     Screenshot("hud_marquee");

@@ -63,7 +63,7 @@ protected:
         if (!WaitFor(done)) throw std::runtime_error("waited in vain");
     }
     /// Lets game time pass, for retries that wait: twenty seconds at most.
-    void AdvanceUntil(const std::function<bool()>& done) {
+    void AdvanceThroughRetries(const std::function<bool()>& done) {
         for (int step = 0; step < 40 && !done(); ++step) Advance(0.5f);
         if (!done()) throw std::runtime_error("waited in vain, also in game time");
     }
@@ -181,7 +181,7 @@ TEST_F(BootJourney, WithEachServiceDownInTurnTheUserIsToldAndGetsInOnceItIsBack)
     Quit();
     fs::rename(tree / "conf/LaunchConfig.json", folder / "LaunchConfig.json");
     Launch();
-    AdvanceUntil([&] { return Dialog() == "重试"; });
+    AdvanceThroughRetries([&] { return Dialog() == "重试"; });
     Look("boot-config-retry");
     fs::rename(folder / "LaunchConfig.json", tree / "conf/LaunchConfig.json");
     Answer("确定");
@@ -193,7 +193,7 @@ TEST_F(BootJourney, WithEachServiceDownInTurnTheUserIsToldAndGetsInOnceItIsBack)
     const std::string loginUrl = Settings::Instance().loginUrl;
     Quit();
     Launch("https://127.0.0.1:1");
-    AdvanceUntil([&] { return !Dialog().empty(); });
+    AdvanceThroughRetries([&] { return !Dialog().empty(); });
     ASSERT_EQ(Dialog(), "登录失败请重试");
     Look("boot-login-failed");
     Settings::Instance().loginUrl = loginUrl;
@@ -209,7 +209,7 @@ TEST_F(BootJourney, WithEachServiceDownInTurnTheUserIsToldAndGetsInOnceItIsBack)
         if (std::exchange(armed, false)) sandbox.reset();
     });
     Await([&] { return !sandbox; });
-    AdvanceUntil([&] { return Dialog() == "连接失败 是否重试"; });
+    AdvanceThroughRetries([&] { return Dialog() == "连接失败 是否重试"; });
     Look("boot-connect-failed");
     StartSandbox();
     Answer("确定");
@@ -219,7 +219,7 @@ TEST_F(BootJourney, WithEachServiceDownInTurnTheUserIsToldAndGetsInOnceItIsBack)
 
 TEST_F(BootJourney, AfterSigningOutSomeoneElseSignsInAndSeesNothingOfTheFirst) {
     const auto first = SignUp(false);
-    Await([&] { return HasArrived("201-01-" + first) || (Advance(0.05f), false); });
+    ASSERT_TRUE(AwaitArrival("201-01-" + first));
     msg::basePlayer pal;
     pal.set_uid("pal");
     pal.set_nickname("老朋友");
@@ -230,7 +230,7 @@ TEST_F(BootJourney, AfterSigningOutSomeoneElseSignsInAndSeesNothingOfTheFirst) {
     auto& ui = *Root().UIRoot;
     ui.Show<MinePanel>();
     const auto shown = [&](const char* name) { return user.Find(name).As<ui::Text>().GetText(); };
-    Await([&] { return (user.Sees("counts") && shown("counts") == "1") || (Advance(0.05f), false); });
+    ASSERT_TRUE(AdvanceUntil([&] { return (user.Sees("counts") && shown("counts") == "1"); }));
     EXPECT_EQ(shown("name"), "小明");
     const auto firstToken = Root().KV->GetString(KV_ACCOUNT_TOKEN, "");
 
@@ -242,14 +242,14 @@ TEST_F(BootJourney, AfterSigningOutSomeoneElseSignsInAndSeesNothingOfTheFirst) {
     ASSERT_EQ(Dialog(), "退出登录吗");
     Answer("确定");
     const auto second = SignIn(SECOND_PHONE, "小红", false, first);
-    Await([&] { return HasArrived("201-01-" + second) || (Advance(0.05f), false); });
+    ASSERT_TRUE(AwaitArrival("201-01-" + second));
     Advance(0.5f);
 
     EXPECT_EQ(Root().Account->Uid(), second);
     EXPECT_FALSE(Root().Account->IsSuperClient()) << "the first user's rights went with the first user";
     EXPECT_NE(Root().KV->GetString(KV_ACCOUNT_TOKEN, ""), firstToken);
     ui.Show<MinePanel>();
-    Await([&] { return user.Sees("暂无好友") || (Advance(0.05f), false); });
+    ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("暂无好友"); }));
     Look("boot-second-user");
     EXPECT_EQ(shown("name"), "小红");
     EXPECT_FALSE(user.Sees("小明"));

@@ -229,7 +229,7 @@ protected:
         door.SetPosition(Root().EcsWorld->GetPlayerEntity()->GetSceneObject().Position());
         door.AddComponent<BoxCollider>(Vec3(2)).SetTrigger(true);
         door.AddComponent<PlayerColliderGoToSpace>();
-        ASSERT_TRUE(WaitFor([&] { return user.Sees("秋日广场") || (Advance(0.05f), false); }));
+        ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("秋日广场"); }));
         Advance(0.5f);
         user.Tap("秋日广场");
     }
@@ -306,7 +306,7 @@ protected:
 
     /// Until the user stands in the space with the HUD, in game time.
     bool Reach(const std::string& goal) {
-        return WaitFor([&] { return IsAt(goal) || (Advance(0.05f), false); });
+        return AdvanceUntil([&] { return IsAt(goal); });
     }
     /// `HOME` is the home of whoever has signed in by then, which a sign-up can change.
     bool IsAt(const std::string& goal) const { return IsIn(goal == HOME ? Home() : goal); }

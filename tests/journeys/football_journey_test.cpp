@@ -40,7 +40,7 @@ protected:
         const auto welcomed = ShakeHands(server, ME, scope, 104, "小前锋");
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
         SceneStateTool::MsgEnterScenceReq(SQUARE);
-        EXPECT_TRUE(AdvanceUntil([] { return HasArrived(SQUARE); }));
+        EXPECT_TRUE(AwaitArrival(SQUARE));
         Advance(0.5f);
         for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("unknown behaviour"));
         Root().Event->Subscribe<ToastEvent>(&scope, [this](const ToastEvent& toast) {
@@ -49,9 +49,6 @@ protected:
     }
 
     /// Runs game time until `done` holds; false after 20 s of real time.
-    [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& done) {
-        return WaitFor([&] { return done() || (Advance(0.05f), false); });
-    }
 
     static IEntity& Me() { return *Root().EcsWorld->GetPlayerEntity(); }
     static IEntity* Ball() { return Root().EcsWorld->GetEntityByNetID(BALL); }

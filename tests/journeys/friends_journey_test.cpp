@@ -52,13 +52,13 @@ protected:
     }
 
     void Arrive(const std::string& space) {
-        ASSERT_TRUE(WaitFor([&] { return HasArrived(space) || (Advance(0.05f), false); }));
+        ASSERT_TRUE(AwaitArrival(space));
         Advance(0.5f);
         for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("unknown behaviour"));
     }
     /// Until the user sees it, with game time going on.
     bool Shows(const std::string& name) {
-        return WaitFor([&] { return user.Sees(name) || (Advance(0.05f), false); });
+        return AdvanceUntil([&] { return user.Sees(name); });
     }
     sandbox::Sandbox server{{.stateDir = folder / "sandbox"}};
     sandbox::GameClient bob{server.GamePort()};
@@ -97,7 +97,7 @@ TEST_F(FriendsJourney, BecomeFriendsVisitFromTheOwnPageAndPartThere) {
     Advance(0.5f);
     Screenshot("friends_list");
     user.Tap("鲍勃");
-    ASSERT_TRUE(WaitFor([&] { return user.Sees("鲍勃、米娅") || (Advance(0.05f), false); }));
+    ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("鲍勃、米娅"); }));
     Advance(0.5f);
     Screenshot("friends_detail");
     user.Tap("more");

@@ -34,7 +34,7 @@ protected:
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
         Root().Account->AccountInfo.set_nickname("米娅");
         SceneStateTool::MsgEnterScenceReq("201-01-mia");
-        EXPECT_TRUE(WaitFor([&] { return HasArrived("201-01-mia") || (Advance(0.05f), false); }));
+        EXPECT_TRUE(AwaitArrival("201-01-mia"));
         for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("unknown behaviour"));
     }
 
@@ -115,14 +115,14 @@ TEST_F(FriendsScreensTest, TheOwnPageAndTheListsEmptyAndWithLongNames) {
         other.AskPast<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq());
     }
     ui.Show<MinePanel>();
-    ASSERT_TRUE(WaitFor([&] { return user.Sees("4/5") || (Advance(0.05f), false); }));
+    ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("4/5"); }));
     Look("mine_long_names");
     ui.ResetUI();
     ui.Show<FriendListPanel>({{"IsShowAllFriend", true}});
     Look("friends_list_long_names");
     // The long name leaves the place no room beside it.
     user.Tap("一个名字特别...");
-    ASSERT_TRUE(WaitFor([&] { return user.Sees("more") || (Advance(0.05f), false); }));
+    ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("more"); }));
     Look("friends_detail_long_names");
     EXPECT_EQ(user.Find("infoCard").Find("place").Parent(), user.Find("infoCard").Find("guideLine"));
 }

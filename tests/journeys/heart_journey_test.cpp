@@ -25,7 +25,7 @@ protected:
         const auto welcomed = ShakeHands(server, ME, scope, 103, "跑跑");
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
         SceneStateTool::MsgEnterScenceReq(SQUARE);
-        EXPECT_TRUE(WaitFor([&] { return HasArrived(SQUARE) || (Advance(0.05f), false); }));
+        EXPECT_TRUE(AwaitArrival(SQUARE));
         Advance(0.5f);
         for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("unknown behaviour"));
     }

@@ -25,13 +25,9 @@ protected:
         const auto welcomed = ShakeHands(server, ME, scope, 102, "坐坐");
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
         SceneStateTool::MsgEnterScenceReq(SQUARE);
-        EXPECT_TRUE(WaitFor([&] { return HasArrived(SQUARE) || (Advance(0.05f), false); }));
+        EXPECT_TRUE(AwaitArrival(SQUARE));
         Advance(0.5f);
         for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("unknown behaviour"));
-    }
-
-    [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& done) {
-        return WaitFor([&] { return done() || (Advance(0.05f), false); });
     }
 
     static IEntity& Me() { return *Root().EcsWorld->GetPlayerEntity(); }

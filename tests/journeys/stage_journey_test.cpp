@@ -28,11 +28,7 @@ protected:
         const auto welcomed = ShakeHands(server, "ann", scope, 101, "小安");
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
         SceneStateTool::MsgEnterScenceReq(COFFEE);
-        EXPECT_TRUE(Await([] { return HasArrived(COFFEE); }));
-    }
-
-    bool Await(const std::function<bool()>& done) {
-        return WaitFor([&] { return done() || (Advance(0.05f), false); });
+        EXPECT_TRUE(AwaitArrival(COFFEE));
     }
 
     /// Walks her there at once, and lets the world notice.
@@ -68,41 +64,41 @@ protected:
 TEST_F(StageJourney, AFullStageThePromptTheBarAndAModeratorsBar) {
     const auto ben = Anchor("ben", "小贝", 104), cai = Anchor("cai", "阿才", 102), dou = Anchor("dou", "豆豆", 105);
     StandAt({10.5f, 0, 12.5f});
-    ASSERT_TRUE(Await([] { return Room().NationalAnchorMemberPool.size() == 3; }));
+    ASSERT_TRUE(AdvanceUntil([] { return Room().NationalAnchorMemberPool.size() == 3; }));
     // They walk from the door to their places.
-    ASSERT_TRUE(Await([] {
+    ASSERT_TRUE(AdvanceUntil([] {
         return std::ranges::all_of(std::array{"ben", "cai", "dou"}, [](const char* uid) {
             const auto* avatar = Root().EcsWorld->GetEntityByNetID(uid);
             return avatar && avatar->GetSceneObject().Position().z > 18;
         });
     }));
     StandAt({10.5f, 0.6f, 17.2f});
-    ASSERT_TRUE(Await([&] { return user.Sees("上麦？"); }));
+    ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("上麦？"); }));
     user.Tap("_yesBtn");
     Advance(0.3f);
     Screenshot("stage_full");
-    ASSERT_TRUE(Await([&] { return Toasts().empty(); }));
+    ASSERT_TRUE(AdvanceUntil([&] { return Toasts().empty(); }));
 
     // Dou steps down, and Ann takes the place.
     msg::MsgOpenMCReq down;
     down.set_want(false);
     dou->AskPast<msg::MsgOpenMCResp>(down);
-    ASSERT_TRUE(Await([] { return Room().NationalAnchorMemberPool.size() == 2; }));
+    ASSERT_TRUE(AdvanceUntil([] { return Room().NationalAnchorMemberPool.size() == 2; }));
     StandAt({10.5f, 0, 12.5f});
     StandAt({10.5f, 0.6f, 17.2f});
-    ASSERT_TRUE(Await([&] { return user.Sees("上麦？"); }));
+    ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("上麦？"); }));
     Advance(0.5f);
     Screenshot("stage_prompt");
     user.Tap("_yesBtn");
-    ASSERT_TRUE(Await([] { return Room().NationalAnchorMemberPool.size() == 3; }));
+    ASSERT_TRUE(AdvanceUntil([] { return Room().NationalAnchorMemberPool.size() == 3; }));
     Advance(1);
     EXPECT_FALSE(user.Sees("LockBtn"));
     Screenshot("stage_bar");
 
     server.GrantPrivilege("ann");
-    ASSERT_TRUE(Await([&] { return user.Sees("LockBtn"); }));
+    ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("LockBtn"); }));
     user.Tap("LockBtn");
-    ASSERT_TRUE(Await([] { return Room().IsMicBlock; }));
+    ASSERT_TRUE(AdvanceUntil([] { return Room().IsMicBlock; }));
     Advance(0.3f);
     Screenshot("stage_bar_privileged");
     for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("National Anchor Member Max"));

@@ -33,19 +33,14 @@ protected:
         account.set_nickname("海边的旅人");
         account.set_model(103);
         SceneStateTool::MsgEnterScenceReq("101-02-02");
-        EXPECT_TRUE(Until([] { return HasArrived("101-02-02"); }));
+        EXPECT_TRUE(AwaitArrival("101-02-02"));
         Advance(0.5f);
         for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("unknown behaviour"));
     }
 
-    /// Game time runs too, for the sheets.
-    bool Until(const std::function<bool()>& done) {
-        return WaitFor([&] { return done() || (Advance(0.05f), false); });
-    }
-
     void OpenStar(const std::string& nickname) {
         user.Tap(nickname);
-        ASSERT_TRUE(Until([this] { return user.Sees("titleBg") && !user.Sees("list"); }));
+        ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("titleBg") && !user.Sees("list"); }));
         Advance(0.5f);
     }
 
@@ -54,7 +49,7 @@ protected:
         // A tap that comes while the sheet is still settling can be lost, and a user taps again.
         for (int frame = 0; frame < 30 && !user.Sees("list"); ++frame) Advance(0.05f);
         if (!user.Sees("list") && user.Sees("close")) user.Tap("close");
-        ASSERT_TRUE(Until([this] { return user.Sees("list"); }));
+        ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("list"); }));
         Advance(0.3f);
     }
 
@@ -64,22 +59,22 @@ protected:
 
 TEST_F(StarsJourney, FromTheHudAUserBrowsesStarsFollowsOneReservesAShowAndApplies) {
     user.Tap("celebrityBtn");
-    ASSERT_TRUE(Until([this] { return user.Sees("团子") && user.Sees("预订中"); }));
+    ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("团子") && user.Sees("预订中"); }));
     Advance(0.5f);
     EXPECT_TRUE(user.Sees("- 朔汀星球已有 4 颗小星星 -"));
     Screenshot("stars_list");
 
     OpenStar("团子");
-    ASSERT_TRUE(Until([this] { return user.Sees("attention") && user.Sees("广场的晚霞，今天是粉色的"); }));
+    ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("attention") && user.Sees("广场的晚霞，今天是粉色的"); }));
     EXPECT_TRUE(user.Sees("团子的民谣夜"));
     EXPECT_TRUE(user.Sees("128 人关注"));
     Screenshot("star_profile");
 
     user.Tap("attention");
-    ASSERT_TRUE(Until([this] { return user.Sees("hasAttention"); }));
+    ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("hasAttention"); }));
     EXPECT_TRUE(user.Sees("129 人关注"));
     user.Tap("reserveBtn");
-    ASSERT_TRUE(Until([this] { return user.Sees("剩余 19 张票"); }));
+    ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("剩余 19 张票"); }));
     EXPECT_TRUE(user.Sees("已预订"));
     Advance(0.5f);
     Screenshot("star_followed_and_reserved");
@@ -88,7 +83,7 @@ TEST_F(StarsJourney, FromTheHudAUserBrowsesStarsFollowsOneReservesAShowAndApplie
     Advance(0.3f);
     EXPECT_EQ(Dialog(), "确定取消关注吗？");
     Answer("确定");
-    ASSERT_TRUE(Until([this] { return user.Sees("attention"); }));
+    ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("attention"); }));
     EXPECT_TRUE(user.Sees("128 人关注"));
 
     // Up the feed to its oldest post.
@@ -108,7 +103,7 @@ TEST_F(StarsJourney, FromTheHudAUserBrowsesStarsFollowsOneReservesAShowAndApplie
     Screenshot("star_sold_out");
     CloseStar();
     OpenStar("小鹿");
-    ASSERT_TRUE(Until([this] { return user.Sees("还没有动态"); }));
+    ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("还没有动态"); }));
     EXPECT_FALSE(user.Sees("reserve")) << "no show";
     Screenshot("star_without_show");
     CloseStar();
@@ -117,7 +112,7 @@ TEST_F(StarsJourney, FromTheHudAUserBrowsesStarsFollowsOneReservesAShowAndApplie
     Advance(0.5f);
     Screenshot("stars_help");
     user.Tap("申请成为小星星");
-    ASSERT_TRUE(Until([this] { return user.Sees("introduce"); }));
+    ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("introduce"); }));
     user.Tap("introduce");
     user.Type("我是海边的旅人，会弹吉他");
     user.Tap("share");
@@ -126,11 +121,11 @@ TEST_F(StarsJourney, FromTheHudAUserBrowsesStarsFollowsOneReservesAShowAndApplie
     Advance(0.5f);
     Screenshot("star_apply");
     user.Tap("applyFor");
-    ASSERT_TRUE(Until([this] { return !Toasts().empty(); }));
+    ASSERT_TRUE(AdvanceUntil([this] { return !Toasts().empty(); }));
     EXPECT_THAT(Toasts(), ElementsAre("已发送"));
     ASSERT_EQ(server.Accepted("/star/want").size(), 1u);
     EXPECT_THAT(server.Accepted("/star/want")[0].body, HasSubstr("会弹吉他"));
-    EXPECT_TRUE(Until([this] { return !server.Accepted("/open-apis/bot/v2/hook/").empty(); }));
+    EXPECT_TRUE(AdvanceUntil([this] { return !server.Accepted("/open-apis/bot/v2/hook/").empty(); }));
     for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("上报Code"));
     Screenshot("star_applied");
 }
@@ -143,15 +138,15 @@ protected:
 
 TEST_F(OwnStarJourney, AStarWritesOnItsOwnProfileDeletesThePostAndCannotApplyAgain) {
     user.Tap("celebrityBtn");
-    ASSERT_TRUE(Until([this] { return user.Sees("海边的旅人"); }));
+    ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("海边的旅人"); }));
     Advance(0.5f);
     OpenStar("海边的旅人");
-    ASSERT_TRUE(Until([this] { return user.Sees("还没有动态"); }));
+    ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("还没有动态"); }));
     EXPECT_FALSE(user.Sees("attention") || user.Sees("hasAttention")) << "a star does not follow itself";
     user.Tap("input");
     user.Type("第一次当小星星，  周末来咖啡馆听我唱歌吧🎤");
     user.Tap("send");
-    ASSERT_TRUE(Until([this] { return user.Sees("第一次当小星星，\n周末来咖啡馆听我唱歌吧🎤"); }));
+    ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("第一次当小星星，\n周末来咖啡馆听我唱歌吧🎤"); }));
     EXPECT_THAT(Toasts(), Contains("发布成功"));
     Advance(0.5f);
     Screenshot("star_own_profile");
@@ -162,7 +157,7 @@ TEST_F(OwnStarJourney, AStarWritesOnItsOwnProfileDeletesThePostAndCannotApplyAga
     Advance(0.3f);
     EXPECT_EQ(Dialog(), "删除你的留言");
     Answer("确定");
-    ASSERT_TRUE(Until([this] { return user.Sees("还没有动态"); }));
+    ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("还没有动态"); }));
     EXPECT_THAT(Toasts(), Contains("删除成功"));
     CloseStar();
 

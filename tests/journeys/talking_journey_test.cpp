@@ -27,7 +27,7 @@ protected:
         const auto welcomed = ShakeHands(server, "ann", scope, 101, "小安");
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
         SceneStateTool::MsgEnterScenceReq(HOME);
-        EXPECT_TRUE(Await([] { return HasArrived(HOME); }));
+        EXPECT_TRUE(AwaitArrival(HOME));
 
         msg::basePlayer profile;
         profile.set_uid("ben");
@@ -35,7 +35,7 @@ protected:
         profile.set_model(104);
         server.IssuePassport(profile);  // known from now on, with his looks
         ben = EnterAs(server, "ben", HOME);
-        EXPECT_TRUE(Await([] { return Root().EcsWorld->GetEntityByNetID("ben") != nullptr; }));
+        EXPECT_TRUE(AdvanceUntil([] { return Root().EcsWorld->GetEntityByNetID("ben") != nullptr; }));
         // A step apart, so that what floats over each can be told apart.
         Root().Event->FireNow(
             ConstraintPlayPosEvent{.ConstraintPos = {6, 0, 4.5f}, .ConstraintObjects = ConstraintObject::Player});
@@ -52,10 +52,6 @@ protected:
         user.TapAt({point.x, point.y});
     }
 
-    bool Await(const std::function<bool()>& done) {
-        return WaitFor([&] { return done() || (Advance(0.05f), false); });
-    }
-
     sandbox::Sandbox server{{.stateDir = folder / "sandbox", .residents = 0}};
     std::unique_ptr<sandbox::GameClient> ben;
     Scope scope;
@@ -66,16 +62,16 @@ TEST_F(TalkingJourney, BubblesStackOverBothAvatars) {
         msg::MsgSendBubbleReq bubble;
         bubble.set_content(line);
         BenSends(bubble);
-        ASSERT_TRUE(Await([&] { return user.Sees(line); }));
+        ASSERT_TRUE(AdvanceUntil([&] { return user.Sees(line); }));
         Advance(0.5f);
     }
     user.Tap("bubbleMsgBtn");
     user.Type("谢谢，欢迎常来玩");
     user.Tap("sendMsgBut");
-    ASSERT_TRUE(Await([&] { return user.Sees("谢谢，欢迎常来玩"); }));
+    ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("谢谢，欢迎常来玩"); }));
     Advance(0.3f);
     Screenshot("bubbles");
-    ASSERT_TRUE(Await([&] { return !user.Sees("嗨，小安！"); })) << "a bubble lasts a few seconds";
+    ASSERT_TRUE(AdvanceUntil([&] { return !user.Sees("嗨，小安！"); })) << "a bubble lasts a few seconds";
     for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("unknown behaviour"));
 }
 
@@ -94,7 +90,7 @@ TEST_F(TalkingJourney, MoodsShowOverTheAvatarsAndDoNotDisturbMarksTheName) {
     user.Type("今天也要开心 ✨");
     user.TapAt(user.Find("panel").Children().at(1).ScreenPosition());
     user.Tap("confirmBut");
-    ASSERT_TRUE(Await([&] { return user.Sees("moodImage"); }));
+    ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("moodImage"); }));
     Advance(0.3f);
     for (const auto& item : Root().UIRoot->Root().Find("PlayerHeadUI").Find("moodBubbleRoot").Children()) {
         const auto* bubble = item.GetComponent<MoodBubbleUI>();
@@ -105,7 +101,7 @@ TEST_F(TalkingJourney, MoodsShowOverTheAvatarsAndDoNotDisturbMarksTheName) {
 
     TapAnn();
     user.Tap("bannedBtn");
-    ASSERT_TRUE(Await([] { return Root().EcsWorld->GetPlayerEntity()->HasComponent<PlayerBannedPostCom>(); }));
+    ASSERT_TRUE(AdvanceUntil([] { return Root().EcsWorld->GetPlayerEntity()->HasComponent<PlayerBannedPostCom>(); }));
     Advance(0.3f);
     Screenshot("do_not_disturb");
     for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("unknown behaviour"));

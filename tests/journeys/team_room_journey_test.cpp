@@ -40,7 +40,7 @@ protected:
 
 TEST_F(TeamRoomJourney, ARoomFormsAndItsChannelIsJoinedWithoutAnAudioDevice) {
     SceneStateTool::MsgEnterScenceReq(HOME);
-    ASSERT_TRUE(WaitFor([&] { return HasArrived(HOME) || (Advance(0.05f), false); }));
+    ASSERT_TRUE(AwaitArrival(HOME));
 
     msg::basePlayer profile;
     profile.set_uid("ben");
@@ -72,14 +72,14 @@ TEST_F(TeamRoomJourney, ARoomFormsAndItsChannelIsJoinedWithoutAnAudioDevice) {
     line.set_content("晚上好，要不要一起去咖啡馆？");
     line.set_msgid("ben-1");
     ben.AskPast<msg::MsgTalkInRoomResp>(line);
-    ASSERT_TRUE(WaitFor([&] { return room.TeamRoomMsgQueue.size() == 1 || (Advance(0.05f), false); }));
+    ASSERT_TRUE(AdvanceUntil([&] { return room.TeamRoomMsgQueue.size() == 1; }));
     Advance(0.2f);
     Screenshot("team_room_unread");
     user.Tap("chatButton");
     user.Tap("inputField");
     user.Type("好呀");
     user.Tap("sendButton");
-    ASSERT_TRUE(WaitFor([&] { return room.TeamRoomMsgQueue.size() == 2 || (Advance(0.05f), false); }));
+    ASSERT_TRUE(AdvanceUntil([&] { return room.TeamRoomMsgQueue.size() == 2; }));
     Advance(0.5f);
     Screenshot("team_room_chat");
 
@@ -92,11 +92,11 @@ TEST_F(TeamRoomJourney, ARoomFormsAndItsChannelIsJoinedWithoutAnAudioDevice) {
     msg::MsgFollowUReq application;
     application.set_targetid("ann");
     ben.AskPast<msg::MsgFollowUResp>(application);
-    ASSERT_TRUE(WaitFor([&] { return user.Sees("agreeApply") || (Advance(0.05f), false); }));
+    ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("agreeApply"); }));
     Advance(0.3f);
     Screenshot("team_room_application");
     user.Tap("agreeApply");
-    ASSERT_TRUE(WaitFor([&] { return Root().FriendManager->GetEntityIDIsMyFriend("ben") || (Advance(0.05f), false); }));
+    ASSERT_TRUE(AdvanceUntil([&] { return Root().FriendManager->GetEntityIDIsMyFriend("ben"); }));
     user.TapAt(portraits.front().Find("profileBut").ScreenPosition());
     Advance(0.3f);
     Screenshot("team_room_friend_card");

@@ -45,15 +45,9 @@ protected:
     }
 
     void Arrive(const std::string& space) {
-        ASSERT_TRUE(WaitFor([&] { return HasArrived(space) || (Advance(0.05f), false); }))
-            << GameSpaceInfo::Instance().GetCurrentSceneCode();
+        ASSERT_TRUE(AwaitArrival(space)) << GameSpaceInfo::Instance().GetCurrentSceneCode();
         Advance(0.5f);
         for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("unknown behaviour"));
-    }
-
-    /// Until the condition holds, with game time running.
-    void AwaitInGame(const std::function<bool()>& done) {
-        ASSERT_TRUE(WaitFor([&] { return done() || (Advance(0.05f), false); }));
     }
 
     /// What the guest in the square last heard of the tent.
@@ -101,8 +95,9 @@ protected:
         Look(look, "tent_naming");
         user.Tap("sendButton");
 
-        AwaitInGame([] { return Root().UIRoot->GetTargetPanelIsOpen<class EnterTentHintPanel>(); });
-        AwaitInGame([&] { return TentBehavior::GetTentCanvasObj(tent.GetSceneObject(), "TentCanvas")->IsActive(); });
+        ASSERT_TRUE(AdvanceUntil([] { return Root().UIRoot->GetTargetPanelIsOpen<class EnterTentHintPanel>(); }));
+        ASSERT_TRUE(AdvanceUntil(
+            [&] { return TentBehavior::GetTentCanvasObj(tent.GetSceneObject(), "TentCanvas")->IsActive(); }));
         Advance(0.5f);
         EXPECT_TRUE(user.Sees("此次使用还剩 60 min"));
         EXPECT_TRUE(user.Sees("星光营地")) << "the plate over the tent";
@@ -140,10 +135,10 @@ TEST_F(TentJourney, RentNameEnterAndGiveUpATent) {
     const auto freed = GuestHeard();
     ASSERT_TRUE(freed);
     EXPECT_EQ(freed->spaceonwername(), "") << "the guest sees the tent free again";
-    AwaitInGame([&] {
+    ASSERT_TRUE(AdvanceUntil([&] {
         auto* again = Root().EcsWorld->GetEntityByNetID(TENT);
         return again && !TentBehavior::GetTentCanvasObj(again->GetSceneObject(), "TentCanvas")->IsActive();
-    });
+    }));
 }
 
 TEST_F(TentJourney, TheRenterTapsAVisitorAndSendsThemOut) {
@@ -153,7 +148,7 @@ TEST_F(TentJourney, TheRenterTapsAVisitorAndSendsThemOut) {
     enter.set_forward(TENT);
     guest.socket.Write(*EncodeFrame(enter));
     guest.socket.Write(*EncodeFrame(msg::MsgSceneReadyReq()));
-    AwaitInGame([] { return Root().EcsWorld->GetEntityByNetID("guest") != nullptr; });
+    ASSERT_TRUE(AdvanceUntil([] { return Root().EcsWorld->GetEntityByNetID("guest") != nullptr; }));
     Advance(0.5f);
     guest.Drain();
 
@@ -182,7 +177,7 @@ TEST_F(TentJourney, TheRenterTapsAVisitorAndSendsThemOut) {
     }));
     EXPECT_EQ(moved->codemsg().code(), 200);
     EXPECT_EQ(moved->forward(), SQUARE);
-    AwaitInGame([] { return Root().EcsWorld->GetEntityByNetID("guest") == nullptr; });
+    ASSERT_TRUE(AdvanceUntil([] { return Root().EcsWorld->GetEntityByNetID("guest") == nullptr; }));
     EXPECT_EQ(GameSpaceInfo::Instance().GetCurrentSceneCode(), TENT) << "the renter stays";
     EXPECT_THAT(Toasts(), IsEmpty());
 }

@@ -51,7 +51,7 @@ protected:
 
     /// Runs game time until `done` holds; fails the journey after 20 s of real time, with a picture of the screen.
     void Until(const std::function<bool()>& done, const std::string& what) {
-        if (WaitFor([&] { return done() || (Advance(0.05f), false); })) return;
+        if (AdvanceUntil(done)) return;
         throw std::runtime_error("no " + what + "; the screen is in " + Screenshot("tour/waited_in_vain").string());
     }
     /// And lets the sheet that brought it come to rest.

@@ -29,8 +29,7 @@ protected:
 
     /// Until the own avatar stands in the space and the mask has gone, then a moment for the picture to settle.
     void Arrive(const std::string& space, const std::string& picture) {
-        ASSERT_TRUE(WaitFor([&] { return HasArrived(space) || (Advance(0.05f), false); }))
-            << GameSpaceInfo::Instance().GetCurrentSceneCode();
+        ASSERT_TRUE(AwaitArrival(space)) << GameSpaceInfo::Instance().GetCurrentSceneCode();
         Advance(0.5f);
         Screenshot(picture);
         // The spaces carry behaviours of systems that are still to come.

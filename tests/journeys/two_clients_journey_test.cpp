@@ -55,16 +55,12 @@ protected:
 
     void EnterTheSquare() {
         SceneStateTool::MsgEnterScenceReq(SQUARE);
-        ASSERT_TRUE(WaitFor([&] { return HasArrived(SQUARE) || (Advance(0.05f), false); }))
-            << GameSpaceInfo::Instance().GetCurrentSceneCode();
+        ASSERT_TRUE(AwaitArrival(SQUARE)) << GameSpaceInfo::Instance().GetCurrentSceneCode();
         Advance(0.5f);
         for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("unknown behaviour"));
     }
 
     /// Runs game time until `done` holds; false after 20 s of real time.
-    [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& done) {
-        return WaitFor([&] { return done() || (Advance(0.05f), false); });
-    }
 
     static fs::path Note(const fs::path& notes, const char* name) { return notes / name; }
 

@@ -27,8 +27,7 @@ protected:
     }
 
     void Arrive(const std::string& space) {
-        ASSERT_TRUE(WaitFor([&] { return HasArrived(space) || (Advance(0.05f), false); }))
-            << GameSpaceInfo::Instance().GetCurrentSceneCode();
+        ASSERT_TRUE(AwaitArrival(space)) << GameSpaceInfo::Instance().GetCurrentSceneCode();
         Advance(0.5f);
         for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("unknown behaviour"));
     }

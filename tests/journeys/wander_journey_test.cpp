@@ -30,7 +30,7 @@ protected:
 
 TEST_F(WanderJourney, TheFreeMoveSwitchSetsTheAvatarWanderingUnderTheCamera) {
     SceneStateTool::MsgEnterScenceReq(SQUARE);
-    ASSERT_TRUE(WaitFor([&] { return HasArrived(SQUARE) || (Advance(0.05f), false); }));
+    ASSERT_TRUE(AwaitArrival(SQUARE));
     Advance(0.5f);
     for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("unknown behaviour"));
     const Vec3 start = Where();

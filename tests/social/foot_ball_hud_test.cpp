@@ -36,7 +36,7 @@ protected:
         const auto welcomed = ShakeHands(server, ANN, scope, 101, "安安安");
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
         SceneStateTool::MsgEnterScenceReq(SQUARE);
-        EXPECT_TRUE(WaitFor([&] { return HasArrived(SQUARE) || (Advance(0.05f), false); }));
+        EXPECT_TRUE(AwaitArrival(SQUARE));
         for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, SpaceContentNote());
         msg::basePlayer benProfile;
         benProfile.set_uid(BEN);

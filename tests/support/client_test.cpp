@@ -1,9 +1,12 @@
 #include "support/client_test.h"
 
 #include "app/client.h"
+#include "framework/core/ecs/ecs_world.h"
 #include "framework/core/kv_component.h"
 #include "framework/resources/resources_manager.h"
+#include "framework/ui/panels/black_mask_panel.h"
 #include "pack/packaged_folder.h"
+#include "session/launch/game_space_info.h"
 #include "session/launch/scene_fsm_component.h"
 #include "world/screens/user_guide_panel.h"
 
@@ -36,6 +39,13 @@ SceneStatePool StatesWithIdleLauncher() {
 }
 
 }  // namespace
+
+bool HasArrived(const std::string& space) {
+    const auto& root = Vantoro::Init();
+    const auto* world = root.EcsWorld.Get();
+    return GameSpaceInfo::Instance().GetCurrentSceneCode() == space && world && world->GetPlayerEntity() &&
+           !root.UIRoot->GetTargetPanelIsOpen<BlackMaskPanel>();
+}
 
 ClientTest::ClientTest(Content content, Mode mode, Start start, Flow flow) : EngineTest(mode) {
     if (flow == Flow::Idle) SceneFsmComponent::MakeStates = StatesWithIdleLauncher;

@@ -7,6 +7,9 @@
 
 namespace vantoro {
 
+/// The own avatar stands in the space and the mask has gone.
+bool HasArrived(const std::string& space);
+
 /// The whole client on the manual clock, with its real templates, in a temporary data folder. It has been started and
 /// its packaged tables have arrived by the time a test begins.
 class ClientTest : public EngineTest {
@@ -44,6 +47,10 @@ protected:
     std::string Dialog() const;
     /// Waits for the topmost dialog to take taps, taps the button, and waits for the dialog to go.
     void Answer(const std::string& button);
+    /// Runs game time until `HasArrived`.
+    [[nodiscard]] bool AwaitArrival(const std::string& space) {
+        return AdvanceUntil([&] { return HasArrived(space); });
+    }
 
     /// Unless it is set before the launch, the user has seen the first-time guide, which would cover the spaces.
     bool showsGuide = false;

@@ -34,6 +34,10 @@ bool EngineTest::WaitFor(const std::function<bool()>& done) {
     return true;
 }
 
+bool EngineTest::AdvanceUntil(const std::function<bool()>& done) {
+    return WaitFor([&] { return done() || (Advance(0.05f), false); });
+}
+
 std::filesystem::path EngineTest::Screenshot(const std::string& name) {
     const std::filesystem::path file = VANTORO_BUILD_DIR "/screenshots/" + name + ".png";
     screen::SaveScreenshot(file);

@@ -29,6 +29,8 @@ protected:
     /// For work on other threads or sockets: runs frames in which no game time passes until `done` holds. False after
     /// 20 s of real time.
     [[nodiscard]] bool WaitFor(const std::function<bool()>& done);
+    /// The same, for what needs game time as well: each frame that finds `done` false runs 0.05 s of it.
+    [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& done);
     /// Writes screenshots/<name>.png in the build folder and returns its path.
     std::filesystem::path Screenshot(const std::string& name);
 

@@ -66,12 +66,4 @@ inline std::unique_ptr<sandbox::GameClient> EnterAs(sandbox::Sandbox& server, co
     return client;
 }
 
-/// The own avatar stands in the space and the mask has gone.
-inline bool HasArrived(const std::string& space) {
-    const auto& root = Vantoro::Init();
-    const auto* world = root.EcsWorld.Get();
-    return GameSpaceInfo::Instance().GetCurrentSceneCode() == space && world && world->GetPlayerEntity() &&
-           !root.UIRoot->GetTargetPanelIsOpen<BlackMaskPanel>();
-}
-
 }  // namespace vantoro

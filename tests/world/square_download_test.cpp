@@ -36,12 +36,11 @@ protected:
         const auto welcomed = ShakeHands(*server, ME, scope);
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
         SceneStateTool::MsgEnterScenceReq("201-01-walker");
-        AwaitArrival("201-01-walker");
+        Arrive("201-01-walker");
     }
 
-    void AwaitArrival(const std::string& space) {
-        ASSERT_TRUE(WaitFor([&] { return HasArrived(space) || (Advance(0.05f), false); }))
-            << GameSpaceInfo::Instance().GetCurrentSceneCode();
+    void Arrive(const std::string& space) {
+        ASSERT_TRUE(AwaitArrival(space)) << GameSpaceInfo::Instance().GetCurrentSceneCode();
         for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, SpaceContentNote());
     }
 
@@ -68,7 +67,7 @@ protected:
 
 TEST_F(SquareDownloadTest, TheFirstTapFetchesTheSquareAndTheNextGoesThere) {
     StepOnTheDoor();
-    ASSERT_TRUE(WaitFor([&] { return user.Sees("秋日广场") || (Advance(0.05f), false); }));
+    ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("秋日广场"); }));
     Advance(0.5f);
 
     user.Tap("秋日广场");
@@ -85,7 +84,7 @@ TEST_F(SquareDownloadTest, TheFirstTapFetchesTheSquareAndTheNextGoesThere) {
 
     Advance(0.5f);
     user.Tap("秋日广场");
-    AwaitArrival("102-02-02");
+    Arrive("102-02-02");
     EXPECT_EQ(Logged("想要去的空间：102-02-02"), 2);
     // The change of space asks once more, as it always does.
     EXPECT_EQ(Logged("跳转场景第一步 请求目标场景是否可以去(跳转小屋不需要走这步)  target:102-02-02"), 1);

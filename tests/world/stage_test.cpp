@@ -14,7 +14,7 @@
 #include "support/travel.h"
 #include "world/components/game_joystick.h"
 #include "world/components/player_room_com.h"
-#include "world/space_fixture.h"
+#include "world/voice_fixture.h"
 
 namespace vantoro {
 namespace {
@@ -22,31 +22,13 @@ namespace {
 constexpr char COFFEE[] = "101-03-03";
 /// The stage's mic, the environment and the coffee shop's colmar, town and space.
 constexpr char STAGE_ROOM[] = "0301dev1010303";
-/// Of a tone of `ToneMicrophone::AMPLITUDE` that has come through.
-constexpr double HEARD = 2000, UNHEARD = 200;
 
-/// Ann in the real coffee shop of the sandbox, with the voice relay, a tone for her microphone and a recorder for her
-/// loudspeaker. The others are bare clients of the game server; one of them may have a voice engine of its own.
-class StageTest : public ClientTest {
+/// Ann in the real coffee shop. The others are bare clients of the game server; one of them may speak through the
+/// other voice engine.
+class StageTest : public VoiceSpaceTest {
 protected:
-    StageTest() : ClientTest(Content::Real, Mode::Headless, Start::ByTheTest) {
-        SceneFsmComponent::MakeStates = RealSpaceStates;
-        audio.NextTone(440);  // Ann's
-        audio.NextTone(660);  // the other's
-        Launch();
-        CopyBundles();
-        StartResources();
-        StartVoiceOn(server, scope);
-        const auto welcomed = ShakeHands(server, "ann", scope, 101, "小安");
-        EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
-        SceneStateTool::MsgEnterScenceReq(COFFEE);
-        EXPECT_TRUE(Await([] { return HasArrived(COFFEE); }));
-        for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, SpaceContentNote());
-    }
+    StageTest() { Enter(ShakeHands(server, "ann", scope, 101, "小安"), COFFEE); }
 
-    bool Await(const std::function<bool()>& done) {
-        return WaitFor([&] { return done() || (Advance(0.05f), false); });
-    }
     static void StandAt(Vec3 at) {
         Root().Event->FireNow(
             ConstraintPlayPosEvent{.ConstraintPos = at, .ConstraintObjects = ConstraintObject::Player});
@@ -103,29 +85,6 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return otherChannel->IsJoined() || (Frames(), false); }));
     }
 
-    /// Game time, each frame waiting until the relay has passed on what each side sent, as a network without delay
-    /// would.
-    void Talk(float seconds) {
-        const auto& anns = *Root().Voice->Engine();
-        const int annSent = anns.VoiceSent(), otherSent = otherEngine->VoiceSent();
-        const int annHeard = anns.VoiceReceived(), otherHeard = otherEngine->VoiceReceived();
-        for (float spent = 0; spent < seconds; spent += FRAME_SECONDS) {
-            Frames();
-            ASSERT_TRUE(WaitFor([&] {
-                return otherEngine->VoiceReceived() - otherHeard >= anns.VoiceSent() - annSent &&
-                       anns.VoiceReceived() - annHeard >= otherEngine->VoiceSent() - otherSent;
-            }));
-        }
-    }
-
-    Recorder& AnnHears() { return *audio.made[0].recorder; }
-    Recorder& OtherHears() { return *audio.made[1].recorder; }
-
-    TestAudio audio;
-    sandbox::Sandbox server{{.stateDir = folder / "sandbox", .residents = 0}};
-    Scope scope;
-    std::unique_ptr<voice::VoiceEngine> otherEngine;
-    std::unique_ptr<voice::VoiceChannel> otherChannel;
     std::map<std::string, std::uint32_t> voiceIds;
 };
 
@@ -134,18 +93,18 @@ TEST_F(StageTest, AUserGoesOnTheStageFromItsPromptIsHeardAndStepsDownAgain) {
     Advance(0.5f);
     EXPECT_FALSE(user.Sees("_showText")) << "no prompt before a step in the listening area off the stage";
     StandBefore();
-    ASSERT_TRUE(Await([] { return Room().nationalRoomID == STAGE_ROOM; }));
+    ASSERT_TRUE(AdvanceUntil([] { return Room().nationalRoomID == STAGE_ROOM; }));
     Advance(0.1f);
     StandOn();
-    ASSERT_TRUE(Await([&] { return user.Sees("上麦？"); }));
+    ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("上麦？"); }));
     StandBefore();
-    ASSERT_TRUE(Await([&] { return !user.Sees("上麦？"); })) << "stepping off closes the prompt";
+    ASSERT_TRUE(AdvanceUntil([&] { return !user.Sees("上麦？"); })) << "stepping off closes the prompt";
     StandOn();
-    ASSERT_TRUE(Await([&] { return user.Sees("上麦？"); }));
+    ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("上麦？"); }));
     user.Tap("_yesBtn");
 
-    ASSERT_TRUE(Await([] { return Anchors() == std::vector<std::string>{"ann"}; }));
-    ASSERT_TRUE(Await([&] { return server.VoiceMembers(STAGE_ROOM).size() == 1; }));
+    ASSERT_TRUE(AdvanceUntil([] { return Anchors() == std::vector<std::string>{"ann"}; }));
+    ASSERT_TRUE(AdvanceUntil([&] { return server.VoiceMembers(STAGE_ROOM).size() == 1; }));
     EXPECT_EQ(Room().NationalVoiceRoomState, PlayerRoomCom::VoiceRoomState::Joined);
     EXPECT_TRUE(user.Sees("anchorBar"));
     EXPECT_THAT(user.Find("anchorListRoot").Children(), SizeIs(1)) << "her card";
@@ -171,11 +130,11 @@ TEST_F(StageTest, AUserGoesOnTheStageFromItsPromptIsHeardAndStepsDownAgain) {
     StandBefore();
     Advance(0.2f);
     StandOn();
-    ASSERT_TRUE(Await([&] { return user.Sees("下麦？"); }));
+    ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("下麦？"); }));
     user.Tap("_yesBtn");
-    ASSERT_TRUE(Await([] { return Anchors().empty(); }));
-    ASSERT_TRUE(Await([] { return Room().NationalVoiceRoomState == PlayerRoomCom::VoiceRoomState::Exited; }));
-    EXPECT_TRUE(Await([&] { return !user.Sees("anchorBar"); }));
+    ASSERT_TRUE(AdvanceUntil([] { return Anchors().empty(); }));
+    ASSERT_TRUE(AdvanceUntil([] { return Room().NationalVoiceRoomState == PlayerRoomCom::VoiceRoomState::Exited; }));
+    EXPECT_TRUE(AdvanceUntil([&] { return !user.Sees("anchorBar"); }));
     Talk(0.5f);
     EXPECT_LT(OtherHears().Strength(440), UNHEARD) << "not once she is down";
     EXPECT_FALSE(audio.made[0].microphone->isOpen);
@@ -186,7 +145,7 @@ TEST_F(StageTest, TheStageIsQuieterInsideATeamRoomAndLoudAgainOnceTheUserGoesOnI
     const auto ben = Anchor("ben");
     JoinsTheStagesVoice("ben", *ben, true);
     StandBefore();
-    ASSERT_TRUE(Await([] { return Room().NationalVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined; }));
+    ASSERT_TRUE(AdvanceUntil([] { return Room().NationalVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined; }));
     Talk(0.7f);
     const double loud = AnnHears().Strength(660);
     EXPECT_GT(loud, HEARD);
@@ -200,21 +159,21 @@ TEST_F(StageTest, TheStageIsQuieterInsideATeamRoomAndLoudAgainOnceTheUserGoesOnI
     *step.add_allpos() = at;
     ASSERT_EQ(cai->AskPast<msg::MsgPosResp>(step).codemsg().code(), 200);
     auto* caiAvatar = Root().EcsWorld->GetEntityByNetID("cai");
-    ASSERT_TRUE(Await([&] {
+    ASSERT_TRUE(AdvanceUntil([&] {
         caiAvatar = Root().EcsWorld->GetEntityByNetID("cai");
         return caiAvatar && glm::distance(caiAvatar->GetSceneObject().Position(), Vec3(11.7f, 0, 12.5f)) < 0.1f;
     }));
     GameJoystick::Init()->Joystick->moveEnded();
-    ASSERT_TRUE(Await([] { return Room().IsTemaRoom(); }));
+    ASSERT_TRUE(AdvanceUntil([] { return Room().IsTemaRoom(); }));
     Talk(0.7f);
     EXPECT_NEAR(AnnHears().Strength(660) / loud, 0.3, 0.08) << "at 30 of 100";
 
     // Going on the stage ends her room at once, and the stage is loud again.
     Advance(0.1f);
     StandOn();
-    ASSERT_TRUE(Await([&] { return user.Sees("上麦？"); }));
+    ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("上麦？"); }));
     user.Tap("_yesBtn");
-    ASSERT_TRUE(Await([] { return !Room().IsTemaRoom(); }));
+    ASSERT_TRUE(AdvanceUntil([] { return !Room().IsTemaRoom(); }));
     Talk(0.7f);
     EXPECT_NEAR(AnnHears().Strength(660) / loud, 1, 0.15);
 }
@@ -224,7 +183,7 @@ TEST_F(StageTest, AUserPutOnTheStageByAModeratorSpeaks) {
     const auto ben = Listener("ben");
     JoinsTheStagesVoice("ben", *ben, false);
     StandBefore();
-    ASSERT_TRUE(Await([] { return Room().NationalVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined; }));
+    ASSERT_TRUE(AdvanceUntil([] { return Room().NationalVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined; }));
     Talk(0.5f);
     EXPECT_LT(OtherHears().Strength(440), UNHEARD) << "a listener";
     server.GrantPrivilege("ben");
@@ -232,7 +191,7 @@ TEST_F(StageTest, AUserPutOnTheStageByAModeratorSpeaks) {
     force.mutable_req()->set_uid("ann");
     force.set_want(true);
     ASSERT_EQ(ben->AskPast<msg::MsgOpenMCResp>(force).codemsg().code(), 200);
-    ASSERT_TRUE(Await([] { return Anchors().size() == 2; }));
+    ASSERT_TRUE(AdvanceUntil([] { return Anchors().size() == 2; }));
     Talk(0.7f);
     EXPECT_GT(OtherHears().Strength(440), HEARD) << "the answer that she did not ask for makes her a speaker";
 }
@@ -247,7 +206,7 @@ TEST_F(StageTest, ARefusedStageVoiceIsTriedAgainAfterAPauseAndToldOnce) {
     // Two joins of the stage's channel, each with all the retries of its token.
     std::vector<double> refusedAt;
     for (int refusal = 1; refusal <= 2 * (VoiceComponent::TOKEN_RETRIES + 1); ++refusal) {
-        ASSERT_TRUE(Await([&] {
+        ASSERT_TRUE(AdvanceUntil([&] {
             for (const auto& error : log.TakeErrors()) {
                 EXPECT_THAT(error, HasSubstr("获取Token失败"));
                 refusedAt.push_back(Time::Now());
@@ -260,15 +219,15 @@ TEST_F(StageTest, ARefusedStageVoiceIsTriedAgainAfterAPauseAndToldOnce) {
         EXPECT_GE(refusedAt[i] - refusedAt[i - 1], VoiceComponent::TOKEN_RETRY_SECONDS - 0.05) << i;
     }
     EXPECT_THAT(toasts, ElementsAre("不能加入语音哦"));
-    EXPECT_TRUE(Await([] { return Room().NationalVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined; }));
+    EXPECT_TRUE(AdvanceUntil([] { return Room().NationalVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined; }));
 }
 
 TEST_F(StageTest, AFullStageIsRefusedBeforeAnythingIsSent) {
     const auto ben = Anchor("ben"), cai = Anchor("cai"), dou = Anchor("dou");
     StandBefore();
-    ASSERT_TRUE(Await([] { return Anchors().size() == 3; }));
+    ASSERT_TRUE(AdvanceUntil([] { return Anchors().size() == 3; }));
     StandOn();
-    ASSERT_TRUE(Await([&] { return user.Sees("上麦？"); }));
+    ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("上麦？"); }));
     user.Tap("_yesBtn");
     EXPECT_THAT(Toasts(), ElementsAre("台上太拥挤了，等会来吧"));
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("National Anchor Member Max")));
@@ -279,9 +238,9 @@ TEST_F(StageTest, AFullStageIsRefusedBeforeAnythingIsSent) {
 TEST_F(StageTest, AnchorsWhoLeftWhileTheUserWasAwayAreGoneWhenSheComesBack) {
     const auto ben = Anchor("ben");
     StandBefore();
-    ASSERT_TRUE(Await([] { return Anchors().size() == 1; }));
+    ASSERT_TRUE(AdvanceUntil([] { return Anchors().size() == 1; }));
     StandAt({30, 0, 5});
-    ASSERT_TRUE(Await([] { return Room().nationalRoomID.empty(); }));
+    ASSERT_TRUE(AdvanceUntil([] { return Room().nationalRoomID.empty(); }));
     msg::MsgOpenMCReq down;
     down.set_want(false);
     ben->socket.Write(EncodeFrame(down).value());
@@ -292,20 +251,20 @@ TEST_F(StageTest, AnchorsWhoLeftWhileTheUserWasAwayAreGoneWhenSheComesBack) {
     }
     EXPECT_THAT(Anchors(), SizeIs(1)) << "pushes are not taken outside the listening area";
     StandBefore();
-    EXPECT_TRUE(Await([] { return Anchors().empty(); }));
+    EXPECT_TRUE(AdvanceUntil([] { return Anchors().empty(); }));
 }
 
 TEST_F(StageTest, APrivilegedUserLocksResetsAndTakesOthersOffWithoutMovingHerself) {
     const auto ben = Anchor("ben", "小贝");
     StandBefore();
-    ASSERT_TRUE(Await([] { return Anchors().size() == 1; }));
+    ASSERT_TRUE(AdvanceUntil([] { return Anchors().size() == 1; }));
     EXPECT_FALSE(user.Sees("LockBtn"));
     server.GrantPrivilege("ann");
-    ASSERT_TRUE(Await([&] { return user.Sees("LockBtn"); })) << "made privileged while the bar is open";
+    ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("LockBtn"); })) << "made privileged while the bar is open";
     user.Tap("LockBtn");
-    ASSERT_TRUE(Await([&] { return !Toasts().empty(); }));
+    ASSERT_TRUE(AdvanceUntil([&] { return !Toasts().empty(); }));
     EXPECT_THAT(Toasts(), ElementsAre("锁定麦克风成功"));
-    ASSERT_TRUE(Await([] { return Room().IsMicBlock; }));
+    ASSERT_TRUE(AdvanceUntil([] { return Room().IsMicBlock; }));
     EXPECT_FLOAT_EQ(user.Find("LockImage").Get<Color>("tint").a, 1);
 
     Room().teamRoomID = "a room";
@@ -314,7 +273,7 @@ TEST_F(StageTest, APrivilegedUserLocksResetsAndTakesOthersOffWithoutMovingHersel
     user.Release();
     ASSERT_EQ(Dialog(), "将小贝下麦？");
     Answer("确定");
-    ASSERT_TRUE(Await([] { return Anchors().empty(); }));
+    ASSERT_TRUE(AdvanceUntil([] { return Anchors().empty(); }));
     Advance(0.3f);
     EXPECT_EQ(Room().teamRoomID, "a room") << "the answer about Ben does not end her room";
     Room().teamRoomID.clear();
@@ -322,7 +281,7 @@ TEST_F(StageTest, APrivilegedUserLocksResetsAndTakesOthersOffWithoutMovingHersel
     user.Tap("ResetBtn");
     ASSERT_EQ(Dialog(), "是否重置咖啡馆?");
     Answer("确定");
-    ASSERT_TRUE(Await([] { return !Room().IsMicBlock; }));
+    ASSERT_TRUE(AdvanceUntil([] { return !Room().IsMicBlock; }));
     EXPECT_THAT(Toasts(), Contains("重置咖啡馆成功!"));
 }
 

@@ -16,7 +16,7 @@
 #include "world/components/player_room_com.h"
 #include "world/screens/chat_panel.h"
 #include "world/screens/member_portrait_info.h"
-#include "world/space_fixture.h"
+#include "world/voice_fixture.h"
 
 namespace vantoro {
 namespace {
@@ -25,30 +25,17 @@ constexpr char ANN[] = "ann";
 constexpr char BEN[] = "ben";
 /// Ann's home, to which Ben comes.
 constexpr char HOME[] = "201-01-ann";
-/// Of a tone of `ToneMicrophone::AMPLITUDE` that has come through.
-constexpr double HEARD = 2000, UNHEARD = 200;
 
-/// Ann's client at home, where Ben, a bare client of the game server with a voice engine of his own, stands
-/// beside her.
-class TeamRoomTest : public ClientTest {
+/// Ann's client at home, where Ben, a bare client of the game server with the other voice engine, stands beside
+/// her.
+class TeamRoomTest : public VoiceSpaceTest {
 protected:
-    TeamRoomTest() : ClientTest(Content::Real, Mode::Headless, Start::ByTheTest) {
-        SceneFsmComponent::MakeStates = RealSpaceStates;
-        audio.NextTone(440);  // Ann's
-        audio.NextTone(660);  // Ben's
-        Launch();
-        CopyBundles();
-        StartResources();
-        StartVoiceOn(server, scope);
+    TeamRoomTest() {
         msg::basePlayer ann;
         ann.set_uid(ANN);
         ann.set_nickname("小安");
         server.IssuePassport(ann);  // known from now on, with her name
-        const auto welcomed = ShakeHands(server, ANN, scope);
-        EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
-        SceneStateTool::MsgEnterScenceReq(HOME);
-        EXPECT_TRUE(WaitFor([&] { return HasArrived(HOME) || (Advance(0.05f), false); }));
-        for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, SpaceContentNote());
+        Enter(ShakeHands(server, ANN, scope), HOME);
 
         BenArrives();
         EXPECT_TRUE(WaitFor([&] { return Root().EcsWorld->GetEntityByNetID(BEN) != nullptr; }));
@@ -87,65 +74,52 @@ protected:
         request.set_roomid(roomId);
         const auto token = ben.AskPast<msg::MsgAgoraTokenResp>(request);
         ASSERT_EQ(token.codemsg().code(), 200);
-        benEngine = voice::VoiceEngine::Create(server.VoiceAppId(), "127.0.0.1", server.VoicePort());
-        benChannel = benEngine->CreateChannel(roomId);
-        ASSERT_EQ(benChannel->Join(token.agoratoken(), "", benVoiceId, {.publishLocalAudio = true}), voice::OK);
+        otherEngine = voice::VoiceEngine::Create(server.VoiceAppId(), "127.0.0.1", server.VoicePort());
+        otherChannel = otherEngine->CreateChannel(roomId);
+        ASSERT_EQ(otherChannel->Join(token.agoratoken(), "", benVoiceId, {.publishLocalAudio = true}), voice::OK);
         ASSERT_TRUE(WaitFor([&] {
-            return benChannel->IsJoined() && AnnsRoom().teamVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined;
+            return otherChannel->IsJoined() && AnnsRoom().teamVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined;
         }));
     }
 
-    /// Game time, each frame waiting until the relay has passed on what each side sent, as a network without delay
-    /// would.
-    void Talk(float seconds) {
-        const auto& anns = *Root().Voice->Engine();
-        const int annSent = anns.VoiceSent(), benSent = benEngine->VoiceSent();
-        const int annHeard = anns.VoiceReceived(), benHeard = benEngine->VoiceReceived();
-        for (float spent = 0; spent < seconds; spent += FRAME_SECONDS) {
-            Frames();
-            ASSERT_TRUE(WaitFor([&] {
-                return benEngine->VoiceReceived() - benHeard >= anns.VoiceSent() - annSent &&
-                       (!benChannel || anns.VoiceReceived() - annHeard >= benEngine->VoiceSent() - benSent);
-            }));
-        }
+    /// The room is formed and Ann has joined its voice, as the overlay shows.
+    void JoinRoomVoice() {
+        FormRoom();
+        ASSERT_TRUE(WaitFor([&] {
+            return AnnsRoom().teamVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined || (Frames(), false);
+        }));
+        Frames();
     }
-
-    Recorder& AnnHears() { return *audio.made[0].recorder; }
-    Recorder& BenHears() { return *audio.made[1].recorder; }
+    std::string MicIcon() const { return user.Find("voiceButton").Get<std::string>("icon"); }
 
     PlayerRoomCom::MemberVoiceState StateOf(const std::string& uid) {
         const auto& pool = AnnsRoom().TeamRoomMemberPool;
         return std::ranges::find(pool, uid, &PlayerRoomCom::TeamRoomMember::Uid)->MemberState;
     }
 
-    TestAudio audio;
-    sandbox::Sandbox server{{.stateDir = folder / "sandbox", .residents = 0}};
     sandbox::GameClient ben{server.GamePort()};
     std::uint32_t benVoiceId = 0;
-    Scope scope;
     ui::Joystick* joystick = nullptr;
     std::string roomId;
-    std::unique_ptr<voice::VoiceEngine> benEngine;
-    std::unique_ptr<voice::VoiceChannel> benChannel;
 };
 
 TEST_F(TeamRoomTest, StoppingBesideAnotherFormsARoomWhoseVoiceTheOtherHears) {
     FormRoom();
     BenJoinsVoice();
     Talk(0.7f);
-    EXPECT_GT(BenHears().Strength(440), HEARD);
+    EXPECT_GT(OtherHears().Strength(440), HEARD);
     EXPECT_GT(AnnHears().Strength(660), HEARD);
     EXPECT_EQ(StateOf(BEN), PlayerRoomCom::MemberVoiceState::Talking) << "Ben's speaking ring";
     EXPECT_EQ(StateOf(ANN), PlayerRoomCom::MemberVoiceState::Talking);
 
     ASSERT_TRUE(Root().Voice->SetLocalAudioStream(VoiceComponent::VoiceRoomType::Team, true));
     Talk(0.5f);
-    EXPECT_LT(BenHears().Strength(440), UNHEARD) << "not after a mute";
+    EXPECT_LT(OtherHears().Strength(440), UNHEARD) << "not after a mute";
     EXPECT_FALSE(Root().Voice->GetLocalAudioStreamIsPush());
     EXPECT_EQ(StateOf(ANN), PlayerRoomCom::MemberVoiceState::DoNothing);
     ASSERT_TRUE(Root().Voice->SetLocalAudioStream(VoiceComponent::VoiceRoomType::Team, false));
     Talk(0.5f);
-    EXPECT_GT(BenHears().Strength(440), HEARD);
+    EXPECT_GT(OtherHears().Strength(440), HEARD);
 
     // Ben walks off: the room of one that is left is dissolved, and Ann leaves its voice.
     msg::MsgRoomDisconnectReq leave;
@@ -153,7 +127,7 @@ TEST_F(TeamRoomTest, StoppingBesideAnotherFormsARoomWhoseVoiceTheOtherHears) {
     ASSERT_TRUE(WaitFor([&] { return AnnsRoom().TeamRoomMemberPool.empty(); }));
     EXPECT_TRUE(AnnsRoom().teamRoomID.empty());
     EXPECT_FALSE(Root().Voice->IsInTeamVoiceRoom());
-    benChannel.reset();
+    otherChannel.reset();
     Talk(0.5f);
     EXPECT_LT(AnnHears().Strength(660), UNHEARD) << "not after leaving";
     EXPECT_FALSE(audio.made[0].microphone->isOpen) << "no microphone outside a room";
@@ -316,34 +290,26 @@ TEST_F(TeamRoomTest, ALineTypedIntoTheChatBarGoesToTheRoomAndShowsOnce) {
 
 TEST_F(TeamRoomTest, TheMicrophoneFollowsTheStoredWishAndItsButton) {
     Root().KV->SetInt(ChatPanel::MIC_OPEN_KEY, 0);
-    FormRoom();
-    ASSERT_TRUE(WaitFor(
-        [&] { return AnnsRoom().teamVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined || (Frames(), false); }));
-    Frames();
-    const auto icon = [&] { return user.Find("voiceButton").Get<std::string>("icon"); };
-    EXPECT_EQ(icon(), "mic_off");
+    JoinRoomVoice();
+    EXPECT_EQ(MicIcon(), "mic_off");
     EXPECT_FALSE(Root().Voice->GetLocalAudioStreamIsPush());
 
     user.Tap("voiceButton");
-    EXPECT_EQ(icon(), "mic");
+    EXPECT_EQ(MicIcon(), "mic");
     EXPECT_TRUE(Root().Voice->GetLocalAudioStreamIsPush());
     EXPECT_EQ(Root().KV->GetInt(ChatPanel::MIC_OPEN_KEY, 1), 1);
     user.Tap("voiceButton");
-    EXPECT_EQ(icon(), "mic_off");
+    EXPECT_EQ(MicIcon(), "mic_off");
     EXPECT_FALSE(Root().Voice->GetLocalAudioStreamIsPush());
 }
 
 TEST_F(TeamRoomTest, WithoutAMicrophoneTheButtonShowsItShut) {
     audio.made[0].microphone->unplugged = true;
-    FormRoom();
-    ASSERT_TRUE(WaitFor(
-        [&] { return AnnsRoom().teamVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined || (Frames(), false); }));
-    Frames();
-    const auto icon = [&] { return user.Find("voiceButton").Get<std::string>("icon"); };
-    EXPECT_EQ(icon(), "mic_off");
+    JoinRoomVoice();
+    EXPECT_EQ(MicIcon(), "mic_off");
     EXPECT_FALSE(Root().Voice->GetLocalAudioStreamIsPush());
     user.Tap("voiceButton");
-    EXPECT_EQ(icon(), "mic_off") << "a tap opens nothing";
+    EXPECT_EQ(MicIcon(), "mic_off") << "a tap opens nothing";
     EXPECT_EQ(Root().KV->GetInt(ChatPanel::MIC_OPEN_KEY, 1), 1) << "the wish is kept for a microphone to come";
 }
 
@@ -384,26 +350,22 @@ TEST_F(TeamRoomTest, TheMemberBarMakesRoomForMoreMembers) {
 }
 
 TEST_F(TeamRoomTest, TheMicrophonePollFollowsWhatTheChannelPublishes) {
-    FormRoom();
-    ASSERT_TRUE(WaitFor(
-        [&] { return AnnsRoom().teamVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined || (Frames(), false); }));
-    Frames();
-    const auto icon = [&] { return user.Find("voiceButton").Get<std::string>("icon"); };
+    JoinRoomVoice();
     auto& overlay = *user.Find("memberBar").Parent().GetComponent<ChatPanel>();
     auto& voice = *Root().Voice;
-    ASSERT_EQ(icon(), "mic");
+    ASSERT_EQ(MicIcon(), "mic");
 
     voice.SetLocalAudioStream(VoiceComponent::VoiceRoomType::Team, true);
     Advance(4);
-    EXPECT_EQ(icon(), "mic") << "nothing follows the channel before the poll starts";
+    EXPECT_EQ(MicIcon(), "mic") << "nothing follows the channel before the poll starts";
     overlay.UpdataVoiceButState();
-    EXPECT_EQ(icon(), "mic_off") << "the first look is at once";
+    EXPECT_EQ(MicIcon(), "mic_off") << "the first look is at once";
 
     voice.SetLocalAudioStream(VoiceComponent::VoiceRoomType::Team, false);
     Advance(2);
-    EXPECT_EQ(icon(), "mic_off");
+    EXPECT_EQ(MicIcon(), "mic_off");
     Advance(1.5f);
-    EXPECT_EQ(icon(), "mic");
+    EXPECT_EQ(MicIcon(), "mic");
 }
 
 }  // namespace

@@ -36,10 +36,9 @@ protected:
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
     }
 
-    void AwaitArrival(const std::string& space) {
+    void Arrive(const std::string& space) {
         // Game time runs too, for the mask's animations.
-        ASSERT_TRUE(WaitFor([&] { return HasArrived(space) || (Advance(0.05f), false); }))
-            << GameSpaceInfo::Instance().GetCurrentSceneCode();
+        ASSERT_TRUE(AwaitArrival(space)) << GameSpaceInfo::Instance().GetCurrentSceneCode();
         for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, SpaceContentNote());
     }
 
@@ -57,11 +56,11 @@ protected:
 
 TEST_F(TravelTest, AUserGoesHomeThenToTheSquareWhereTwoSeeEachOther) {
     SceneStateTool::MsgEnterScenceReq(MY_HOME);
-    AwaitArrival(MY_HOME);
+    Arrive(MY_HOME);
     EXPECT_EQ(GameSpaceInfo::Instance().CurrentSpaceName, "我的小屋");
 
     Root().Event->FireNow(GoToSpaceCommand{.colmarID = "101", .townId = "02", .spaceId = "01"});
-    AwaitArrival(SQUARE_101);
+    Arrive(SQUARE_101);
 
     const auto ann = EnterAs(server, "ann", SQUARE_101);
 
