@@ -46,9 +46,6 @@ protected:
 
     void CloseStar() {
         user.Tap("close");
-        // A tap that comes while the sheet is still settling can be lost, and a user taps again.
-        for (int frame = 0; frame < 30 && !user.Sees("list"); ++frame) Advance(0.05f);
-        if (!user.Sees("list") && user.Sees("close")) user.Tap("close");
         ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("list"); }));
         Advance(0.3f);
     }

@@ -1,5 +1,6 @@
 #include "framework/ui/ui_toast.h"
 #include "social/head_fixture.h"
+#include "social/moderation/command_panel.h"
 #include "world/components/avatar_markers.h"
 #include "world/components/character_ani_com.h"
 #include "world/components/place_com.h"
@@ -104,6 +105,27 @@ TEST_F(HeadUITest, ChoosingASeatSwallowsTheTapThatChoseIt) {
     EXPECT_FALSE(ButtonsOpen());
     user.TapAt(BodyOf(UID));
     EXPECT_TRUE(ButtonsOpen());
+}
+
+TEST_F(HeadUITest, ATouchThatBeganOnTheUiIsNoTapOnTheWorldWhereItEnds) {
+    Appear({Player("kai", 6000, 5000)});
+    Frames();
+    const auto commandsOpen = [] { return Root().UIRoot->GetTargetPanelIsOpen<CommandPanel>(); };
+    user.TapAt(BodyOf(UID));
+    ASSERT_TRUE(ButtonsOpen());
+
+    // From the card to Kai, as a drag through a list may end beyond it.
+    user.Press(Buttons("butsPanel").ScreenPosition() + Vec2(0, 90));
+    user.MoveTo(BodyOf("kai"));
+    user.Release();
+    Frames();
+    EXPECT_TRUE(ButtonsOpen()) << "no tap elsewhere";
+    EXPECT_FALSE(commandsOpen()) << "no tap on Kai";
+
+    user.TapAt(BodyOf("kai"));
+    EXPECT_FALSE(ButtonsOpen());
+    user.TapAt(BodyOf("kai"));
+    EXPECT_TRUE(commandsOpen()) << "a tap of his own";
 }
 
 TEST_F(HeadUITest, DoNotDisturbIsAskedForAndShownOnlyWithTheAnswer) {

@@ -300,7 +300,9 @@ void PlayerHeadUI::UserInputOnClickByScreen() {
     if (OnClickTimer <= MAX_TAP_SECONDS) {
         if (_isSkipFrame) {
             _isSkipFrame = false;
-        } else {
+        } else if (!touch->beganOnUi) {
+            // A touch that began on a screen is the screen's, wherever it ends: a drag through a list that leaves
+            // it, or the window, does not pick the avatar that happens to stand there.
             DetectionPlayerEntityIsOnClick(touch->position);
         }
     }
