@@ -148,6 +148,7 @@ protected:
         auto& ui = *Root().UIRoot;
         if (!ui.GetTargetPanelIsOpen<SettingPanel>()) ui.Show<SettingPanel>();
         Advance(0.5f);
+        if (!ui.GetTargetPanelIsOpen<SettingPanel>()) return;  // a change of space has closed it meanwhile
         user.Tap("logout");
         Advance(0.5f);  // the sheet slides away before it asks
         if (Dialog() != "退出登录吗") return;
