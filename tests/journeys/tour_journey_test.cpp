@@ -32,6 +32,9 @@ constexpr char TENT[] = "101-04-2";
 const Vec3 BEFORE_THE_BENCH{24, 0, 30.6f};
 /// The spring square's pitch, where its prompt shows.
 const Vec3 PITCH_ENTRY{15.44f, 0, 47.5f};
+/// In the coffee shop, where the stage is heard, and on the stage.
+const Vec3 BEFORE_THE_STAGE{10.5f, 0, 12.5f};
+const Vec3 ON_THE_STAGE{10.5f, 0.6f, 17.2f};
 /// The free tent of the spring square, as the server's configuration has it.
 const Vec3 TENT_AT{37.3f, 0, 66};
 
@@ -93,6 +96,10 @@ protected:
     Edges Box(const std::string& name) const {
         const Vec2 centre = user.CentreOf(name), half = user.Find(name).Size() * screen::PixelsPerUnit() / 2.0f;
         return {centre.x - half.x, centre.x + half.x, centre.y - half.y, centre.y + half.y};
+    }
+    /// A card over the world's foot leaves the joystick's resting ring free.
+    void ExpectClearOfTheStick(const std::string& card) {
+        EXPECT_GT(Box(card).bottom, Box("joystick").top) << card << " covers the joystick";
     }
     void OpenSettings() {
         OpenOwnButton("userSettingButton");
@@ -273,8 +280,8 @@ void TourJourney::AroundTheHome() {
     user.Tap("close");
     Advance(0.5f);
 
-    // By the lamp at the right wall, under the column of buttons.
-    StandAt({13.5f, 0, 8.5f});
+    // Before the lamp at the right wall, under the column of buttons.
+    StandAt({13, 0, 7.3f});
     user.Tap("bubbleMsgBtn");
     UntilSeen("sendMsgBut");
     user.Tap("superInputField");
@@ -380,6 +387,7 @@ void TourJourney::AroundTheSquare() {
     StandAt(PITCH_ENTRY);
     UntilSeen("上场踢球");
     Look("pitch_prompt");
+    EXPECT_GT(Box("enterBtn").bottom, Box("featureBut").top) << "the prompt is clear of the mood";
     user.Tap("上场踢球");
     UntilSeen("红队");
     Look("pitch_sides");
@@ -408,6 +416,7 @@ void TourJourney::InATent() {
     StandAt(tent.GetSceneObject().FindDescendant("TentDoor")->Position());
     UntilSeen("confirmBut");
     Look("tent_offer");
+    ExpectClearOfTheStick("hireTentRoot");
     user.Tap("confirmBut");
     user.Tap("inputField");
     user.Type("星光营地");
@@ -415,6 +424,7 @@ void TourJourney::InATent() {
     user.Tap("sendButton");
     Until([] { return Root().UIRoot->GetTargetPanelIsOpen<class EnterTentHintPanel>(); }, "the tent's door");
     Look("tent_rented");
+    ExpectClearOfTheStick("tentCard");
     user.Tap("confirmBut");
     Arrive(TENT);
     Look("tent_inside");
@@ -449,6 +459,16 @@ void TourJourney::ToTheCoffeeShopAndHome() {
     Answer("confirm");
     Arrive(COFFEE_SHOP);
     Look("coffee_shop");
+
+    // Onto the stage, through the area where it is heard.
+    StandAt(BEFORE_THE_STAGE);
+    StandAt(ON_THE_STAGE);
+    UntilSeen("上麦？");
+    Look("stage_prompt");
+    ExpectClearOfTheStick("card");
+    user.Tap("_yesBtn");
+    Until([&] { return user.Sees("anchorBar"); }, "the stage bar");
+    Look("stage_bar");
 
     OpenOwnButton("userHomeButton");
     Look("coffee_shop_own_buttons");

@@ -28,6 +28,8 @@ QtObject {
     readonly property real touchTarget: 120
     // Where a full page starts below the phone's status bar.
     readonly property real statusBar: 132
+    // The foot of a card that leaves the world live: it clears the joystick's resting ring, which reaches 588 up.
+    readonly property real overJoystick: 636
 
     readonly property real pressedScale: 0.96
     readonly property int pressMilliseconds: 80

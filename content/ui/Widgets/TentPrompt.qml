@@ -8,7 +8,8 @@ Card {
     property alias title: heading.text
     property alias confirmText: confirm.text
 
-    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 420 }
+    objectName: "tentCard"
+    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.overJoystick }
     height: column.implicitHeight
 
     Column {

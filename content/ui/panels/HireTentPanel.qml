@@ -9,7 +9,7 @@ Panel {
 
     Card {
         objectName: "hireTentRoot"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 420 }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.overJoystick }
         height: offer.implicitHeight
 
         Column {

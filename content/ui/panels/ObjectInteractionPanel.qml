@@ -3,8 +3,11 @@ import Engine
 import Kit
 
 // A sit-down button over each free seat near the own avatar, made from `enterBtn` and kept over its seat by code.
+// The buttons lie among the avatars' names, under them, so that no name near a seat is hidden.
 Panel {
     type: "ObjectInteractionPanel"
+    uiType: "Special"
+    z: -1
 
     property Component enterBtn: Touchable {
         id: button

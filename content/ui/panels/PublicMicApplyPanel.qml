@@ -7,7 +7,8 @@ Panel {
     type: "PublicMicApplyPanel"
 
     Card {
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 420 }
+        objectName: "card"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.overJoystick }
         height: column.implicitHeight
 
         Column {
