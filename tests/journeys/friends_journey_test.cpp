@@ -84,6 +84,7 @@ TEST_F(FriendsJourney, BecomeFriendsVisitFromTheOwnPageAndPartThere) {
     Screenshot("friends_mine");
     EXPECT_EQ(user.Find("counts").As<ui::Text>().GetText(), "1/1");
     user.Tap("go");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("isSwitchScene: False")));
     EXPECT_EQ(Dialog(), "去鲍勃的小屋");
     Answer("确定");
     Arrive("201-01-bob");

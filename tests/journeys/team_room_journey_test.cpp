@@ -100,7 +100,8 @@ TEST_F(TeamRoomJourney, ARoomFormsAndItsChannelIsJoinedWithoutAnAudioDevice) {
     user.TapAt(portraits.front().Find("profileBut").ScreenPosition());
     Advance(0.3f);
     Screenshot("team_room_friend_card");
-    for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("unknown behaviour"));
+    for (const auto& error : log.TakeErrors())
+        EXPECT_THAT(error, AnyOf(HasSubstr("unknown behaviour"), HasSubstr("发送通过好友申请事件")));
 }
 
 }  // namespace

@@ -132,6 +132,7 @@ TEST_F(OwnPageAndFriendsTest, AHomeIsConfirmedAndAnyTripFreesTheCardsAgain) {
     EXPECT_FALSE(trips[0].isNeedConfirm);
     user.Tap("go");
     EXPECT_EQ(Dialog(), "去昵称b的小屋") << "a trip home may be refused, so the cards stay live";
+    EXPECT_THAT(log.TakeErrors(), Each(HasSubstr("isSwitchScene: False")));
 }
 
 TEST_F(OwnPageAndFriendsTest, ElsewhereTheServerIsAskedFirstAndAPlaceWithoutAStyleNeedsNoDownload) {
@@ -150,6 +151,7 @@ TEST_F(OwnPageAndFriendsTest, ElsewhereTheServerIsAskedFirstAndAPlaceWithoutASty
     Answer("确定");
     ASSERT_THAT(trips, SizeIs(1));
     EXPECT_EQ(trips[0].townId, "05");
+    EXPECT_THAT(log.TakeErrors(), Each(HasSubstr("isSwitchScene: False")));
 }
 
 TEST_F(OwnPageAndFriendsTest, TheNameTakesLettersAndIdeographsAndTheSignatureAnything) {

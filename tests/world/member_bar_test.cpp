@@ -94,6 +94,7 @@ TEST_F(MemberBarTest, AnApplicationFromTheMemberShownIsAnsweredNotLost) {
     user.Tap("neglectApply");
     Frames();
     EXPECT_THAT(answers, ElementsAre(std::pair("p9", true), std::pair("p10", false)));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("发送通过好友申请事件"), HasSubstr("发送忽略好友申请事件")));
 }
 
 }  // namespace

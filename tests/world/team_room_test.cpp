@@ -263,6 +263,7 @@ TEST_F(TeamRoomTest, APortraitOpensAFriendsCardOrTheBarThatAppliesAndAnApplicati
     EXPECT_EQ(bar(), "小贝");
     user.Tap("agreeApply");
     EXPECT_EQ(bar(), "");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("发送通过好友申请事件")));
     ASSERT_TRUE(WaitFor([&] { return Root().FriendManager->GetEntityIDIsMyFriend(BEN) || (Frames(), false); }));
     tapPortrait(0);
     EXPECT_EQ(card(), "小贝") << "a friend's portrait shows the card alone";

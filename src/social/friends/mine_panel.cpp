@@ -187,7 +187,7 @@ void MinePanel::ClearItem() {
 }
 
 void MinePanel::SpaceButOnClickCallBack(const SenceOnlineCardSmall::SpaceButOnClickData& data) {
-    VantoLog::Debug(std::string("isSwitchScene: ") + (isSwitchScene ? "True" : "False"));
+    VantoLog::error(std::string("isSwitchScene: ") + (isSwitchScene ? "True" : "False"));
     if (isSwitchScene || !confirmPanelID.empty()) return;
     isSwitchScene = true;
     spaceButOnClickData = data;

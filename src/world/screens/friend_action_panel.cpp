@@ -154,13 +154,13 @@ void FriendActionPanel::SendFriendApplyButOnClick() {
 
 void FriendActionPanel::AgreeFriendApplyButOnClick() {
     Vantoro::Init().Event->Fire(ApplyAddFriendCommand{.ApplyId = applyId, .IsApply = true});
-    VantoLog::Debug("发送通过好友申请事件");
+    VantoLog::error("发送通过好友申请事件");
     OnClose();
 }
 
 void FriendActionPanel::NeglectFriendApplyButOnClick() {
     Vantoro::Init().Event->Fire(ApplyAddFriendCommand{.ApplyId = applyId, .IsApply = false});
-    VantoLog::Debug("发送忽略好友申请事件");
+    VantoLog::error("发送忽略好友申请事件");
     OnClose();
 }
 
