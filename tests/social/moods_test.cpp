@@ -132,6 +132,7 @@ TEST_F(MoodsTest, PushedMoodsShowOverTheirAvatarsAndATapShowsTheTextForAWhile) {
     EXPECT_EQ(PictureOf("kai"), "ui/emotions/angry.svg");
     EXPECT_FALSE(BubbleOf("kai")->Root().Find("featureBut").IsActive());
     EXPECT_FALSE(Shows("mia")) << "an emoji without text shows nothing";
+    EXPECT_FALSE(BubbleOf("mia")->Root().FindOptional("bubbleBut")) << "nor is anything made for it";
     EXPECT_EQ(InfoOf(UID).emotionContent, "别人说的") << "a push about the user is applied too";
     EXPECT_EQ(PictureOf(UID), "ui/emotions/happy.svg") << "an emoji that the table lacks shows the first";
 

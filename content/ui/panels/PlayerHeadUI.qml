@@ -62,68 +62,75 @@ Panel {
         }
     }
 
-    // The mood over an avatar: its emoji, and its text once tapped. Code places its bottom centre.
+    // The mood over an avatar: its emoji, and its text once tapped. Code places its bottom centre. Most avatars never
+    // show one, so code makes its parts only when it first has a mood to show.
     property Component moodBubble: Item {
+        id: mood
+
         Logic { type: "MoodBubbleUI"; property real upliftDis: 2.0 }
 
         // Set by code: the text opens towards the middle of the screen.
         property bool onRight: false
 
+        property Component parts: Item {
+            anchors.fill: parent
+
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 100 - width / 2
+                width: 28
+                height: width
+                rotation: 45
+                color: Theme.card
+            }
+            Touchable {
+                objectName: "bubbleBut"
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: 110
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: Theme.card
+                    border { width: 2; color: Theme.line }
+                    scale: parent.pressed ? 0.92 : 1
+                    Behavior on scale { NumberAnimation { duration: Theme.pressMilliseconds } }
+                }
+                Picture { objectName: "moodImage"; anchors.centerIn: parent; width: 80; height: 80 }
+            }
+            Touchable {
+                objectName: "featureBut"
+                anchors { left: parent.right; leftMargin: -30; top: parent.top; topMargin: -12 }
+                width: 60
+                height: 60
+
+                Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.primary; border { width: 4; color: Theme.card } }
+                Icon { anchors.centerIn: parent; width: 32; name: "edit"; tint: Theme.card }
+            }
+            Item {
+                objectName: "bubbleInfo"
+                anchors { left: mood.onRight ? undefined : parent.left; right: mood.onRight ? parent.right : undefined; bottom: parent.top; bottomMargin: 12 }
+                width: moodText.width + 2 * 36
+                height: moodText.height + 2 * 20
+
+                Rectangle { anchors.fill: parent; radius: Math.min(height / 2, 42); color: "#E62B2D42" }
+                Label {
+                    id: moodText
+                    objectName: "moodMsg"
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, 640)
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.card
+                    font.pixelSize: 38
+                }
+            }
+        }
+
         // Below the bubble's bottom, so that it clears the name under it.
         Rect.pivot: "0.5,-0.6"
         width: 116
         height: 130
-
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 100 - width / 2
-            width: 28
-            height: width
-            rotation: 45
-            color: Theme.card
-        }
-        Touchable {
-            objectName: "bubbleBut"
-            anchors { left: parent.left; right: parent.right; top: parent.top }
-            height: 110
-
-            Rectangle {
-                anchors.fill: parent
-                radius: width / 2
-                color: Theme.card
-                border { width: 2; color: Theme.line }
-                scale: parent.pressed ? 0.92 : 1
-                Behavior on scale { NumberAnimation { duration: Theme.pressMilliseconds } }
-            }
-            Picture { objectName: "moodImage"; anchors.centerIn: parent; width: 80; height: 80 }
-        }
-        Touchable {
-            objectName: "featureBut"
-            anchors { left: parent.right; leftMargin: -30; top: parent.top; topMargin: -12 }
-            width: 60
-            height: 60
-
-            Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.primary; border { width: 4; color: Theme.card } }
-            Icon { anchors.centerIn: parent; width: 32; name: "edit"; tint: Theme.card }
-        }
-        Item {
-            objectName: "bubbleInfo"
-            anchors { left: parent.onRight ? undefined : parent.left; right: parent.onRight ? parent.right : undefined; bottom: parent.top; bottomMargin: 12 }
-            width: moodText.width + 2 * 36
-            height: moodText.height + 2 * 20
-
-            Rectangle { anchors.fill: parent; radius: Math.min(height / 2, 42); color: "#E62B2D42" }
-            Label {
-                id: moodText
-                objectName: "moodMsg"
-                anchors.centerIn: parent
-                width: Math.min(implicitWidth, 640)
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                color: Theme.card
-                font.pixelSize: 38
-            }
-        }
     }
 
     // A stack of chat bubbles, the newest at the bottom. Code places its bottom centre.

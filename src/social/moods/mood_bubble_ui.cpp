@@ -6,6 +6,7 @@
 #include "framework/core/events/event_component.h"
 #include "framework/core/events/world_events.h"
 #include "framework/core/vantoro.h"
+#include "framework/resources/template_load.h"
 #include "framework/ui/ui_root.h"
 #include "social/hud/game_panel.h"
 #include "social/moods/emotions.h"
@@ -17,6 +18,13 @@ void MoodBubbleUI::Configure(const Fields& fields) {
 }
 
 void MoodBubbleUI::Awake() {
+    _parts = Root().FindTemplate("parts");
+    unInteraciontOffsetEvent = Vantoro::Init().Event->Subscribe<InteraciontOffsetEvent>(this, &MoodBubbleUI::OnOffset);
+}
+
+void MoodBubbleUI::MakeParts() {
+    if (HasParts()) return;
+    TemplateLoad::Instance().Load(_parts, &Object());
     bubbleBut = Bind<ui::Button>("bubbleBut");
     moodImage = Bind<ui::Image>("moodImage");
     bubbleInfo = Bind("bubbleInfo");
@@ -25,12 +33,13 @@ void MoodBubbleUI::Awake() {
     bubbleBut.OnClick(this, &MoodBubbleUI::BubbleButOnClick);
     featureBut.OnClick(this, &MoodBubbleUI::FeatureButOnClick);
     SetBubbleInfoState(false);
-    unInteraciontOffsetEvent = Vantoro::Init().Event->Subscribe<InteraciontOffsetEvent>(this, &MoodBubbleUI::OnOffset);
 }
 
 void MoodBubbleUI::OnDestroy() {
-    bubbleBut.Clicked().Clear();
-    featureBut.Clicked().Clear();
+    if (HasParts()) {
+        bubbleBut.Clicked().Clear();
+        featureBut.Clicked().Clear();
+    }
     std::exchange(unInteraciontOffsetEvent, {})();
 }
 
@@ -55,10 +64,11 @@ void MoodBubbleUI::OnClose() {
 }
 
 void MoodBubbleUI::SetBubbleInfoState(bool isOpen) const {
-    if (bubbleInfo.IsActive() != isOpen) bubbleInfo.SetActive(isOpen);
+    if (HasParts() && bubbleInfo.IsActive() != isOpen) bubbleInfo.SetActive(isOpen);
 }
 
 void MoodBubbleUI::SetBubbleMoodInfo(bool player, const std::string& text, const std::string& emojiID) {
+    MakeParts();
     SetEntityTargetType(player);
     SetBubbleMoodMsg(text);
     SetMoodEmoji(emojiID);

@@ -16,7 +16,8 @@ struct InteraciontOffsetEvent;
 /// avatar's carries a button that opens the mood editor. The head UI makes one for each avatar, writes and places it
 /// every frame and destroys it when the avatar leaves. Main thread.
 ///
-/// Template: the bubble "bubbleBut" with the picture "moodImage", the text box "bubbleInfo" with "moodMsg", shown
+/// Template: the part "parts", made under the root when there is first a mood to show, since a crowd's bubbles mostly
+/// stay hidden: the bubble "bubbleBut" with the picture "moodImage", the text box "bubbleInfo" with "moodMsg", shown
 /// literally, and "featureBut". Field: `upliftDis`, world units above the avatar's origin.
 class MoodBubbleUI final : public ui::Widget {
 public:
@@ -47,6 +48,8 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void OnOffset(const InteraciontOffsetEvent& offset);
+    bool HasParts() const { return static_cast<bool>(bubbleBut); }
+    void MakeParts();
 
     void BubbleButOnClick();
     void FeatureButOnClick();
@@ -57,6 +60,7 @@ private:
     void SetBubbleMoodMsg(const std::string& text) const;
     void SetMoodEmoji(const std::string& emojiID);
 
+    TemplatePtr _parts;
     ui::Button bubbleBut;
     ui::Image moodImage;
     ui::Item bubbleInfo;
