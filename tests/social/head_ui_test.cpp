@@ -1,3 +1,4 @@
+#include "engine/ui/screen.h"
 #include "framework/ui/ui_toast.h"
 #include "social/head_fixture.h"
 #include "social/moderation/command_panel.h"
@@ -44,6 +45,42 @@ TEST_F(HeadUITest, EveryAvatarHasALabelOverItInItsColourUntilItLeaves) {
     Frames();
     EXPECT_FALSE(LabelOf("mia"));
     EXPECT_THAT(Labels(), SizeIs(2));
+}
+
+TEST_F(HeadUITest, EachNameHasItsOutlineUnderItWhichHidesAndGoesWithIt) {
+    const auto outlines = [] { return Panel().Find("nameOutlines").Children(); };
+    const auto outlineOf = [&](const std::string& uid) {
+        for (const auto& outline : outlines()) {
+            if (outline.Get<std::string>("text") == LabelOf(uid)->Text()) return outline;
+        }
+        return ui::Item();
+    };
+    auto mia = Player("mia", 9000, 5000);
+    mia.mutable_base()->set_nickname("米娅🌸");
+    Appear({Player("kai", 6000, 5000), mia});
+    Frames();
+    ASSERT_THAT(outlines(), SizeIs(3));
+    for (const auto* uid : {UID, "kai"}) {
+        SCOPED_TRACE(uid);
+        const auto name = LabelOf(uid)->Root().Find("nameText");
+        const auto outline = outlineOf(uid);
+        ASSERT_TRUE(outline);
+        EXPECT_TRUE(outline.Get<bool>("visible"));
+        // Its middle, over the point under the name's bottom from which the name is placed.
+        const Vec2 middle = name.ScreenPosition() + Vec2(0, 1.1f * name.Size().y * screen::PixelsPerUnit());
+        EXPECT_NEAR(glm::distance(outline.ScreenPosition(), middle), 0, 1);
+    }
+    EXPECT_FALSE(outlineOf("mia").Get<bool>("visible")) << "a name with an emoji has an outline of its own making";
+
+    user.TapAt(BodyOf(UID));
+    ASSERT_TRUE(ButtonsOpen());
+    EXPECT_FALSE(outlineOf(UID).Get<bool>("visible")) << "the own name gives way to the buttons";
+
+    msg::playerDSV gone;
+    gone.mutable_base()->set_uid("kai");
+    Appear({gone}, 3);
+    Frames();
+    EXPECT_THAT(outlines(), SizeIs(2));
 }
 
 TEST_F(HeadUITest, ASeatedAvatarsLabelMovesByTheSeatOffsetAndBackWhenItStands) {

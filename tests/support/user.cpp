@@ -28,7 +28,9 @@ std::vector<QQuickItem*> OnScreen() {
 }
 
 std::string TextOf(QQuickItem* item) {
-    return item->inherits("QQuickText") ? ui::Node::HandleOf(item).As<ui::Text>().GetText() : "";
+    // A label's outline, drawn as a text of its own, is no more text that a user reads.
+    if (!item->inherits("QQuickText") || item->objectName() == "outline") return "";
+    return ui::Node::HandleOf(item).As<ui::Text>().GetText();
 }
 
 QQuickItem* Topmost(const std::string& name) {

@@ -8,11 +8,15 @@ Label {
 
     property color outlineColor: Theme.ink
     readonly property bool canBeStyled: /^[\n -~\u2018-\u201D\u2026\u3000-\u3011\u4E00-\u9FA5\uFF01-\uFF5E]*$/.test(text)
+    // Where the outline is drawn instead, when given: an item at the same place as the label's parent. An outlined
+    // text is two draws, and only texts that lie next to each other in drawing order can share one, so many labels
+    // whose outlines are all drawn there, before them, take a few draws in place of two each.
+    property Item outlineParent: null
 
     color: Theme.card
     font.bold: true
     horizontalAlignment: Text.AlignHCenter
-    style: canBeStyled ? Text.Outline : Text.Normal
+    style: canBeStyled && !outlineParent ? Text.Outline : Text.Normal
     styleColor: outlineColor
 
     Repeater {
@@ -32,6 +36,28 @@ Label {
             wrapMode: label.wrapMode
             horizontalAlignment: label.horizontalAlignment
             color: label.outlineColor
+        }
+    }
+
+    Loader {
+        active: label.outlineParent !== null
+
+        sourceComponent: Label {
+            objectName: "outline"
+            parent: label.outlineParent
+            x: label.x
+            y: label.y
+            width: label.width
+            height: label.height
+            visible: label.visible && label.canBeStyled
+            text: label.text
+            textFormat: label.textFormat
+            font: label.font
+            wrapMode: label.wrapMode
+            horizontalAlignment: label.horizontalAlignment
+            color: label.outlineColor
+            style: label.canBeStyled ? Text.Outline : Text.Normal
+            styleColor: label.outlineColor
         }
     }
 }

@@ -53,6 +53,8 @@ Panel {
             Rect.pivot: "0.5,-0.6"
             font.pixelSize: 40
             outlineColor: Theme.card
+            // Drawn before every name, so that a crowd's names take a few draws.
+            outlineParent: nameOutlines
 
             Row {
                 objectName: "stateIcons"
@@ -241,7 +243,10 @@ Panel {
     type: "PlayerHeadUI"
     uiType: "Special"
 
-    Item { objectName: "userNameRoot"; anchors.fill: parent }
+    // Clipped, which lets the names under each be drawn together: what a draw can hold must be only moved, not
+    // scaled, within the nearest clip.
+    Item { id: nameOutlines; objectName: "nameOutlines"; anchors.fill: parent; clip: true }
+    Item { objectName: "userNameRoot"; anchors.fill: parent; clip: true }
     Item { objectName: "moodBubbleRoot"; anchors.fill: parent }
     Item { objectName: "bubbleMsgRoot"; anchors.fill: parent }
     Item { objectName: "featureButRoot"; anchors.fill: parent }
