@@ -4,12 +4,21 @@
 #include "bench/figure.h"
 #include "bench/resident.h"
 #include "engine/core/console.h"
+#include "engine/core/engine.h"
+#include "engine/ui/internal/display.h"
 
 int main(int argc, char** argv) {
     // A window asks to be drawn through a request that Qt holds back for 5 ms by default. Frames that run back to back
     // would mostly go undrawn; the program's own loop waits between frames, in which the request comes.
     setenv("QT_QPA_UPDATE_IDLE_TIME", "0", 0);
     if (const auto probed = vantoro::bench::Probe::RunIfAsked(argc, argv)) return *probed;
+    // Qt takes its platform once a process, from the first engine. Had a figure without a display come first, every
+    // drawn figure after it would draw nothing, and so would the probes, which inherit the settings it made.
+    if (getenv("DISPLAY")) {
+        vantoro::Engine drawn(vantoro::EngineOptions{.dataFolder = VANTORO_BUILD_DIR "/bench-data",
+                                                     .packagedFolder = VANTORO_BUILD_DIR "/packaged"});
+        vantoro::Engine::Use<vantoro::Display>();
+    }
     // Interleaved, so that a busy spell of the machine falls on both sides of a ratio. Later arguments override these.
     char repetitions[] = "--benchmark_repetitions=9";
     char interleaving[] = "--benchmark_enable_random_interleaving=true";
