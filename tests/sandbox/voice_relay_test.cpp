@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <asio/ip/udp.hpp>
 
 #include "engine/audio/internal/opus_codec.h"
@@ -68,6 +71,18 @@ TEST_F(VoiceRelayTest, ATonePublishedByOneIsHeardByTheOther) {
     EXPECT_LT(AnnHears().Strength(440), UNHEARD) << "nobody hears themselves";
     EXPECT_LT(AnnHears().Strength(660), UNHEARD) << "Ben does not publish";
     EXPECT_FALSE(audio.made[1].microphone->isOpen);
+}
+
+TEST_F(VoiceRelayTest, NobodyInAnotherChannelHearsIt) {
+    const auto annChannel = Join(*ann, ANN, true);
+    const auto benChannel = Join(*ben, BEN, false, "team2");
+    for (float spent = 0; spent < 0.6f; spent += FRAME_SECONDS) {
+        Frames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // time for the relay to pass on what it would
+    }
+    EXPECT_GT(ann->VoiceSent(), 0);
+    EXPECT_EQ(ben->VoiceReceived(), 0) << "someone outside the room";
+    EXPECT_LT(BenHears().Strength(440), UNHEARD);
 }
 
 TEST_F(VoiceRelayTest, MutingOrAnAudienceRoleStopsTheVoice) {
