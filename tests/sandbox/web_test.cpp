@@ -100,6 +100,8 @@ TEST_F(WebTest, CutsEndAReplyHalfwayHoldItOrTakeTheWebDownUntilItIsRestored) {
     sandbox->CutWeb("Launch", Cut::Stall);
     const auto held = http::Get(config);
     EXPECT_EQ(Await(http::Get(catalogue)).status, 200);
+    // The held request may reach the sandbox after the other; restored before that, it would not be held at all.
+    ASSERT_TRUE(WaitFor([&] { return sandbox->CutsMade() == 2; }));
     EXPECT_FALSE(held.IsDone());
     sandbox->Restore();
     EXPECT_EQ(Await(held).status, 0);
