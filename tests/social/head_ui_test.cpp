@@ -1,9 +1,12 @@
+#include "engine/core/text.h"
+#include "engine/render/camera.h"
 #include "engine/ui/screen.h"
 #include "framework/ui/ui_toast.h"
 #include "social/head_fixture.h"
 #include "social/moderation/command_panel.h"
 #include "world/components/avatar_markers.h"
 #include "world/components/character_ani_com.h"
+#include "world/components/foot_ball_field_com.h"
 #include "world/components/place_com.h"
 
 namespace vantoro {
@@ -81,6 +84,55 @@ TEST_F(HeadUITest, EachNameHasItsOutlineUnderItWhichHidesAndGoesWithIt) {
     Appear({gone}, 3);
     Frames();
     EXPECT_THAT(outlines(), SizeIs(2));
+}
+
+TEST_F(HeadUITest, OnThePitchANameTakesItsSidesColourOnceTheRosterListsIt) {
+    Appear({Player("kai", 6000, 5000), Player("mia", 9000, 5000)});
+    Frames();
+    const auto colourOf = [](const std::string& uid) {
+        return LabelOf(uid)->Root().Find("nameText").Get<Color>("color");
+    };
+    const auto expect = [&](const std::string& uid, const char* colour) {
+        SCOPED_TRACE(uid);
+        const Color shown = colourOf(uid), wanted = *text::ToColor(colour);
+        EXPECT_NEAR(glm::distance(Vec3(shown.r, shown.g, shown.b), Vec3(wanted.r, wanted.g, wanted.b)), 0, 0.01f);
+    };
+    for (const auto* uid : {"kai", "mia"}) Avatar(uid).GetComponent<PlaceCom>()->CurPlayerPlace = PlayerPlace::FootBall;
+    auto& roster = *Avatar(UID).GetComponent<FootBallFieldCom>();
+    msg::basePlayer kai, mia;
+    kai.set_uid("kai");
+    mia.set_uid("mia");
+    roster.AddPlayer(kai, true);
+    Frames();
+    expect("kai", CharacterNameUI::RED_TEAM_COLOR);
+    expect("mia", CharacterNameUI::CHARACTER_NAME_COLOR);
+
+    roster.AddPlayer(mia, false);
+    Avatar("kai").GetComponent<PlaceCom>()->CurPlayerPlace = PlayerPlace::Nil;
+    Frames();
+    expect("mia", CharacterNameUI::BLUE_TEAM_COLOR);
+    expect("kai", CharacterNameUI::CHARACTER_NAME_COLOR);
+    EXPECT_EQ(LabelOf("kai")->Text(), "阿kai");
+}
+
+TEST_F(HeadUITest, ANameOffTheScreenOrBehindTheCameraIsHiddenUntilItComesBack) {
+    Appear({Player("kai", 6000, 5000)});
+    Frames();
+    const auto name = LabelOf("kai")->Root().Find("nameText");
+    ASSERT_TRUE(name.IsActive());
+    auto& body = Avatar("kai").GetSceneObject();
+    const Vec3 home = body.Position();
+    const auto& camera = Camera::Main()->Object();
+    const Vec3 ahead = camera.Rotation() * Vec3(0, 0, 1);
+    for (const Vec3 away : {camera.Position() - 20.0f * ahead, home + Vec3(400, 0, 0)}) {
+        body.SetPosition(away);
+        Frames();
+        EXPECT_FALSE(name.IsActive()) << "a name is not drawn where its avatar is not";
+    }
+    body.SetPosition(home);
+    Frames();
+    EXPECT_TRUE(name.IsActive());
+    EXPECT_NEAR(glm::distance(name.ScreenPosition(), OnScreen(home + 1.75f * UP)), 0, 1);
 }
 
 TEST_F(HeadUITest, ASeatedAvatarsLabelMovesByTheSeatOffsetAndBackWhenItStands) {

@@ -161,6 +161,10 @@ TEST_F(MoodsTest, ChatBubblesRiseAboveAMood) {
         return Vec2(-1);
     };
     const Vec3 origin = Avatar("kai").GetSceneObject().Position();
+    msg::MsgBubblePush said;
+    said.set_uid("kai");
+    said.set_content("你好");
+    Deliver(said);
     EXPECT_NEAR(glm::distance(stackOf("kai"), OnScreen(origin + 2.5f * UP)), 0, 1);
     Push("kai", "1", "嗨");
     EXPECT_NEAR(glm::distance(stackOf("kai"), OnScreen(origin + 3.8f * UP)), 0, 1);

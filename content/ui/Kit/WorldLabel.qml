@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 
 // Outlined text, which stays readable over the 3-D scene. No other file may use Text's `style`: Qt 6.4 writes past a
 // buffer when it styles a colour emoji. So this styles only characters that the text font is known to have, and
@@ -39,25 +40,23 @@ Label {
         }
     }
 
-    Loader {
-        active: label.outlineParent !== null
+    // Not in a loader, and placed by code rather than by bindings: what follows a label's every move must cost no
+    // script and notify nothing else.
+    Label {
+        objectName: "outline"
+        parent: label.outlineParent ?? label
+        width: label.width
+        height: label.height
+        visible: label.outlineParent !== null && label.visible && label.canBeStyled
+        text: label.text
+        textFormat: label.textFormat
+        font: label.font
+        wrapMode: label.wrapMode
+        horizontalAlignment: label.horizontalAlignment
+        color: label.outlineColor
+        style: label.canBeStyled ? Text.Outline : Text.Normal
+        styleColor: label.outlineColor
 
-        sourceComponent: Label {
-            objectName: "outline"
-            parent: label.outlineParent
-            x: label.x
-            y: label.y
-            width: label.width
-            height: label.height
-            visible: label.visible && label.canBeStyled
-            text: label.text
-            textFormat: label.textFormat
-            font: label.font
-            wrapMode: label.wrapMode
-            horizontalAlignment: label.horizontalAlignment
-            color: label.outlineColor
-            style: label.canBeStyled ? Text.Outline : Text.Normal
-            styleColor: label.outlineColor
-        }
+        Follow { source: label }
     }
 }

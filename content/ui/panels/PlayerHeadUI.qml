@@ -56,9 +56,11 @@ Panel {
             // Drawn before every name, so that a crowd's names take a few draws.
             outlineParent: nameOutlines
 
+            // Placed by bindings on sizes, not by anchors, which would follow every move of the label.
             Row {
                 objectName: "stateIcons"
-                anchors { left: parent.right; leftMargin: 6; verticalCenter: parent.verticalCenter }
+                x: parent.width + 6
+                y: (parent.height - height) / 2
                 spacing: 4
             }
         }

@@ -25,6 +25,12 @@ Vec3 Camera::WorldToScreen(Vec3 world) const {
     return {(Vec2(seen) / (Spread(size) * depth) + 1.0f) * size / 2.0f, seen.z};
 }
 
+bool Camera::IsOnScreen(Vec3 screenPoint, float margin) {
+    const Vec2 point(screenPoint), size = screen::Size();
+    return screenPoint.z > 0 && glm::all(glm::greaterThanEqual(point, Vec2(-margin))) &&
+           glm::all(glm::lessThanEqual(point, size + margin));
+}
+
 Ray Camera::ScreenToRay(Vec2 point) const {
     const Vec2 size = screen::Size();
     const Vec3 ahead = Object().Rotation() * Vec3((point / size * 2.0f - 1.0f) * Spread(size), 1);

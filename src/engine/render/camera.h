@@ -21,6 +21,8 @@ public:
 
     /// A screen point in x and y (see `screen::Size`), and in z the distance ahead of the camera, negative behind it.
     Vec3 WorldToScreen(Vec3 world) const;
+    /// Whether such a point lies ahead of the camera and no further than `margin` pixels outside the screen.
+    static bool IsOnScreen(Vec3 screenPoint, float margin);
     /// From the near plane through a screen point; the direction has length one.
     Ray ScreenToRay(Vec2 point) const;
     /// Half the width and height of what it sees one unit ahead, in a view of that size.

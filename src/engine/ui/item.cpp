@@ -221,8 +221,7 @@ Vec2 Item::ScreenPosition() const {
 
 void Item::SetScreenPosition(Vec2 point) const {
     auto& quick = Quick(*this);
-    const Vec2 shift = FromScreen(*quick.parentItem(), point) - Rect::PivotInParent(quick);
-    Place(*this, [&](Placement& placement) { placement.position += shift; });
+    Rect::PlacePivot(quick, FromScreen(*quick.parentItem(), point));
 }
 
 Vec2 Item::Size() const {

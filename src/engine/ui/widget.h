@@ -16,7 +16,11 @@ namespace vantoro::ui {
 ///     };
 class Widget : public Behaviour {
 public:
-    Item Root() const { return Item(&Object()); }
+    /// Kept once found, since a widget lives as long as its item.
+    const Item& Root() const {
+        if (!_hasRoot) _hasRoot = static_cast<bool>(_root = Item(&Object()));
+        return _root;
+    }
 
 protected:
     template <class Handle = Item>
@@ -36,6 +40,10 @@ protected:
         throw AssetError(Object().Name(),
                          "the item \"" + std::string(name) + "\" has no " + std::string(TypeName<T>()));
     }
+
+private:
+    mutable Item _root;
+    mutable bool _hasRoot = false;
 };
 
 }  // namespace vantoro::ui

@@ -32,7 +32,7 @@ void BubbleMsgRootUI::OnOffset(const InteraciontOffsetEvent& offset) {
 }
 
 void BubbleMsgRootUI::SetBubbleMsgRootShowState(bool isShow) const {
-    if (Root().IsActive() != isShow) Root().SetActive(isShow);
+    if (Object().IsActive() != isShow) Object().SetActive(isShow);
 }
 
 void BubbleMsgRootUI::UpdateNameUIPos(Vec3 targetPos, bool isUplift) const {
@@ -40,8 +40,15 @@ void BubbleMsgRootUI::UpdateNameUIPos(Vec3 targetPos, bool isUplift) const {
     if (!camera) return;
     const float height = isUplift ? u_UpliftDis : d_UpliftDis;
     const Vec3 screen = camera->WorldToScreen(targetPos + UP * (height - Offset.y) + RIGHT * Offset.x);
+    // Nothing to show: a crowd's stacks are mostly empty, and most have never held a bubble.
+    if (!_mayHoldBubbles) return;
+    const auto bubbles = Root().Children();
+    if (bubbles.empty()) {
+        _mayHoldBubbles = false;
+        return;
+    }
     float widest = 0;
-    for (const auto& bubble : Root().Children()) {
+    for (const auto& bubble : bubbles) {
         if (bubble.IsActive()) widest = std::max(widest, bubble.Size().x);
     }
     Root().SetScreenPosition({GamePanel::ClearOfButtons(screen.x, widest * screen::PixelsPerUnit() / 2), screen.y});
@@ -55,6 +62,7 @@ void BubbleMsgRootUI::AddBubbleMsg(const std::string& msgInfo) {
     auto* object = InstantiateBubbleMsgObj();
     auto* bubble = object ? object->GetComponent<BubbleMsgInfo>() : nullptr;
     if (!bubble) return;
+    _mayHoldBubbles = true;
     bubble->Root().SetAsFirstSibling();
     bubble->SetMsgInfoHeight(0);
     bubble->SetBubbleInfo(msgInfo);

@@ -42,6 +42,8 @@ private:
 
     TemplatePtr bubbleMsgObj;
     UnSubscribe unInteraciontOffsetEvent;
+    /// False once the stack has been seen empty, until a bubble comes.
+    mutable bool _mayHoldBubbles = false;
 };
 
 }  // namespace vantoro

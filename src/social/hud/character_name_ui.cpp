@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
+#include "engine/ui/screen.h"
 #include "framework/core/events/event_component.h"
 #include "framework/core/events/world_events.h"
 #include "framework/core/vantoro.h"
@@ -12,6 +13,8 @@ namespace vantoro {
 namespace {
 
 constexpr char STAR_ICON[] = "star";
+/// How far outside the screen a label's point may lie and the label still show: half the widest name.
+constexpr float SIGHT_MARGIN = 400;
 
 void DestroyIcon(Ref<SceneObject>& icon) {
     if (auto* object = std::exchange(icon, nullptr).Get()) TemplateLoad::Instance().UnLoad(object);
@@ -85,8 +88,12 @@ void CharacterNameUI::UpdateNameUIPos(Vec3 targetPos) {
     if (!camera) return;
     const Vec3 point = targetPos + UP * (UPLIFT_DIS - Offset.y) + RIGHT * Offset.x;
     const Vec3 screen = camera->WorldToScreen(point);
+    // Out of sight, or behind the camera, where the point would come out mirrored: hidden and left where it is, which
+    // spares a crowd's labels that nobody sees.
+    const bool inSight = Camera::IsOnScreen(screen, SIGHT_MARGIN * screen::PixelsPerUnit());
+    if (std::exchange(_inSight, inSight) != inSight) nameText.SetActive(inSight);
     const Vec2 place(screen.x, screen.y);
-    if (place == _shownPlace) return;
+    if (!inSight || place == _shownPlace) return;
     nameText.SetScreenPosition(place);
     _shownPlace = place;
 }

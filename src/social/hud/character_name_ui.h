@@ -66,6 +66,8 @@ private:
     std::optional<Color> _shownColor;
     std::string _shownName;
     std::optional<Vec2> _shownPlace;
+    /// Whether the name shows, as its point is on the screen.
+    bool _inSight = true;
     Ref<SceneObject> _bannedPostIconObj;
     Ref<SceneObject> _celebrityObj;
 };

@@ -1,5 +1,6 @@
 #include "social/hud/player_head_ui.h"
 
+#include <optional>
 #include <unordered_set>
 
 #include "engine/core/time.h"
@@ -26,7 +27,9 @@
 #include "world/components/character_ani_com.h"
 #include "world/components/character_info_com.h"
 #include "world/components/character_model_com.h"
+#include "world/components/foot_ball_field_com.h"
 #include "world/components/interaction_info_com.h"
+#include "world/components/place_com.h"
 #include "world/screens/ray_detection_tool.h"
 
 namespace vantoro {
@@ -54,6 +57,16 @@ void Reconcile(const Pool& pool, std::vector<std::string>& gone, const EntitySet
     for (const IEntity& entity : entities) {
         if (!pool.contains(entity.NetID())) add(entity);
     }
+}
+
+/// The side of a player on the pitch, red or not, as the roster on the own avatar lists it.
+std::optional<bool> SideOnThePitch(const std::string& uid) {
+    const auto* own = World() ? World()->GetPlayerEntity() : nullptr;
+    const auto* roster = own ? own->GetComponent<FootBallFieldCom>() : nullptr;
+    if (!roster) return std::nullopt;
+    const auto found = roster->FootBallFieldTeam->find(uid);
+    if (found == roster->FootBallFieldTeam->end() || !found->second) return std::nullopt;
+    return found->second->IsRed;
 }
 
 bool IsOwn(const IEntity& entity) {
@@ -109,6 +122,8 @@ void PlayerHeadUI::OnHide() {
 }
 
 void PlayerHeadUI::OnDisable() {
+    _reconciled = 0;
+    _heads.clear();
     RemoveAllNamePanel();
     DestroyFeatureUI();
     RemoveAllEntityMoodBubble();
@@ -119,14 +134,25 @@ bool PlayerHeadUI::IsCareEntity(const IEntity& entity) {
 }
 
 void PlayerHeadUI::UpdateCareEntity(const EntitySet& entities) {
-    NamePanelDetectionEntity(entities);
-    MoodBubbleDetectionEntity(entities);
-    BubbleMsgRootDetectionEntity(entities);
+    if (std::exchange(_reconciled, entities.Version()) != entities.Version()) {
+        NamePanelDetectionEntity(entities);
+        MoodBubbleDetectionEntity(entities);
+        BubbleMsgRootDetectionEntity(entities);
+        _heads.clear();
+        const auto find = [](const auto& pool, const std::string& uid) {
+            const auto found = pool.find(uid);
+            return found == pool.end() ? nullptr : found->second;
+        };
+        for (const IEntity& entity : entities) {
+            const auto& uid = entity.NetID();
+            _heads.push_back({&entity, find(namePool, uid), find(moodBubblePool, uid), find(bubbleMsgRootPool, uid)});
+        }
+    }
     UserInputOnClickByScreen();
-    for (const IEntity& entity : entities) {
-        UpdateFeatureUI(entity);
-        UpdateNamePanel(entity);
-        UpdateBubbleMsg(entity, UpdateMoodBubble(entity));
+    for (const auto& head : _heads) {
+        UpdateFeatureUI(*head.entity);
+        UpdateNamePanel(*head.entity, head.name.Get());
+        UpdateBubbleMsg(*head.entity, head.bubbles.Get(), UpdateMoodBubble(*head.entity, head.mood.Get()));
     }
 }
 
@@ -168,10 +194,9 @@ void PlayerHeadUI::RemoveAllNamePanel() {
     }
 }
 
-void PlayerHeadUI::UpdateNamePanel(const IEntity& entity) {
-    const auto found = namePool.find(entity.NetID());
-    if (found == namePool.end() || !found->second) return;
-    auto& label = *found->second;
+void PlayerHeadUI::UpdateNamePanel(const IEntity& entity, CharacterNameUI* shown) {
+    if (!shown) return;
+    auto& label = *shown;
     if (IsOwn(entity) && featureUI && featureUI->isOpen) return label.SetPanelShowState(false);
     label.SetPanelShowState(true);
 
@@ -179,7 +204,14 @@ void PlayerHeadUI::UpdateNamePanel(const IEntity& entity) {
     std::string name = info ? info->name : "";
     const auto* model = entity.GetComponent<CharacterModelCom>();
     if (model && model->ModelState == CharacterModelCom::ModelStateEnum::Transparent) name += BUSY_MARK;
-    label.WriteEntityName(entity.NetID(), name);
+    const auto* place = entity.GetComponent<PlaceCom>();
+    if (place && place->CurPlayerPlace == PlayerPlace::FootBall) {
+        // In the side's colour; a player whom the roster does not list yet keeps the label as it is.
+        if (const auto isRed = SideOnThePitch(entity.NetID()))
+            label.FootBallFieldEntityName(entity.NetID(), name, *isRed);
+    } else {
+        label.WriteEntityName(entity.NetID(), name);
+    }
     label.ChangeCelebrity(entity.HasComponent<CelebrityCom>());
     label.ChangeStateIcon(entity.HasComponent<PlayerBannedPostCom>());
     label.UpdateNameUIPos(entity.GetSceneObject().Position());
@@ -221,10 +253,9 @@ void PlayerHeadUI::RemoveAllEntityMoodBubble() {
     }
 }
 
-bool PlayerHeadUI::UpdateMoodBubble(const IEntity& entity) {
-    const auto found = moodBubblePool.find(entity.NetID());
-    if (found == moodBubblePool.end() || !found->second) return false;
-    auto& bubble = *found->second;
+bool PlayerHeadUI::UpdateMoodBubble(const IEntity& entity, MoodBubbleUI* shown) {
+    if (!shown) return false;
+    auto& bubble = *shown;
     const auto* info = entity.GetComponent<CharacterInfoCom>();
     const std::string text = info ? info->emotionContent : "";
     const bool own = IsOwn(entity);
@@ -267,10 +298,9 @@ void PlayerHeadUI::RemoveEntityBubbleMsgRoot(const std::string& uid) {
     TemplateLoad::Instance().UnLoad(&stack->Object());
 }
 
-void PlayerHeadUI::UpdateBubbleMsg(const IEntity& entity, bool isUplift) {
-    const auto found = bubbleMsgRootPool.find(entity.NetID());
-    if (found == bubbleMsgRootPool.end() || !found->second) return;
-    auto& stack = *found->second;
+void PlayerHeadUI::UpdateBubbleMsg(const IEntity& entity, BubbleMsgRootUI* shown, bool isUplift) {
+    if (!shown) return;
+    auto& stack = *shown;
     if (IsOwn(entity) && featureUI && featureUI->isOpen) return stack.SetBubbleMsgRootShowState(false);
     stack.SetBubbleMsgRootShowState(true);
     stack.UpdateNameUIPos(entity.GetSceneObject().Position(), isUplift);
@@ -278,7 +308,13 @@ void PlayerHeadUI::UpdateBubbleMsg(const IEntity& entity, bool isUplift) {
 
 void PlayerHeadUI::AddBubbleMsg(const std::string& uid, const std::string& content) {
     const auto found = bubbleMsgRootPool.find(uid);
-    if (found != bubbleMsgRootPool.end() && found->second) found->second->AddBubbleMsg(content);
+    if (found == bubbleMsgRootPool.end() || !found->second) return;
+    found->second->AddBubbleMsg(content);
+    // Placed at once, since an empty stack is left where it was.
+    const auto* entity = World() ? World()->GetEntityByNetID(uid) : nullptr;
+    const auto mood = moodBubblePool.find(uid);
+    const bool uplift = mood != moodBubblePool.end() && mood->second && mood->second->IsShown();
+    if (entity) UpdateBubbleMsg(*entity, found->second.Get(), uplift);
 }
 
 void PlayerHeadUI::UpdateFeatureUI(const IEntity& entity) {

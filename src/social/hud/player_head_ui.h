@@ -44,19 +44,19 @@ private:
     void AddNamePanel(const IEntity& entity);
     void RemoveNamePanel(const std::string& uid);
     void RemoveAllNamePanel();
-    void UpdateNamePanel(const IEntity& entity);
+    void UpdateNamePanel(const IEntity& entity, CharacterNameUI* label);
 
     void MoodBubbleDetectionEntity(const EntitySet& entities);
     void AddEntityMoodBubble(const IEntity& entity);
     void RemoveEntityMoodBubble(const std::string& uid);
     void RemoveAllEntityMoodBubble();
     /// Whether the avatar shows its mood in this frame.
-    bool UpdateMoodBubble(const IEntity& entity);
+    bool UpdateMoodBubble(const IEntity& entity, MoodBubbleUI* bubble);
 
     void BubbleMsgRootDetectionEntity(const EntitySet& entities);
     void AddEntityBubbleMsgRoot(const IEntity& entity);
     void RemoveEntityBubbleMsgRoot(const std::string& uid);
-    void UpdateBubbleMsg(const IEntity& entity, bool isUplift);
+    void UpdateBubbleMsg(const IEntity& entity, BubbleMsgRootUI* stack, bool isUplift);
 
     void UpdateFeatureUI(const IEntity& entity);
     void DestroyFeatureUI();
@@ -82,6 +82,18 @@ private:
     float OnClickTimer = 0;
     Ref<IBridgeSystem> HeadUIBridgeSystem;
     bool _isSkipFrame = false;
+    /// The widgets over one avatar, in the order of the avatars.
+    struct Head {
+        const IEntity* entity;
+        Ref<CharacterNameUI> name;
+        Ref<MoodBubbleUI> mood;
+        Ref<BubbleMsgRootUI> bubbles;
+    };
+    /// Found again only when the avatars change, which they do far more seldom than frames come: a frame then looks
+    /// nothing up, which in a crowd is most of what it would cost.
+    std::vector<Head> _heads;
+    /// The version of the avatars for which the widgets were last made, removed and found.
+    std::uint64_t _reconciled = 0;
 };
 
 }  // namespace vantoro

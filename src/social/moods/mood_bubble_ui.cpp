@@ -55,7 +55,7 @@ void MoodBubbleUI::OnOpen(bool isInit, OffsetSource offset) {
 void MoodBubbleUI::SetPanelShowState(bool isShow) {
     if (IsShown() == isShow) return;
     if (isShow && _refOffsetAct) Offset = _refOffsetAct();
-    Root().SetActive(isShow);
+    Object().SetActive(isShow);
 }
 
 void MoodBubbleUI::OnClose() {

@@ -30,7 +30,7 @@ public:
     void OnOpen(bool isInit, OffsetSource offset = {});
     void SetPanelShowState(bool isShow);
     void OnClose();
-    bool IsShown() const { return Root().IsActive(); }
+    bool IsShown() const { return Object().IsActive(); }
     void SetBubbleInfoState(bool isOpen) const;
     void SetBubbleMoodInfo(bool isPlayer, const std::string& moodMsg, const std::string& emojiID);
     /// Over a world position, lifted by `upliftDis` less the offset's y and moved right by its x.

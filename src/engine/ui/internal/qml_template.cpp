@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/scene/internal/assembly.h"
+#include "engine/ui/internal/follow.h"
 #include "engine/ui/internal/node.h"
 #include "engine/ui/internal/picture.h"
 #include "engine/ui/internal/pointer.h"
@@ -114,6 +115,7 @@ struct Components final : Service {
 }  // namespace
 
 void RegisterQmlTypes() {
+    qmlRegisterType<Follow>("Engine", 1, 0, "Follow");
     qmlRegisterType<Logic>("Engine", 1, 0, "Logic");
     qmlRegisterType<Picture>("Engine", 1, 0, "Picture");
     qmlRegisterType<ScrollArea>("Engine", 1, 0, "ScrollArea");

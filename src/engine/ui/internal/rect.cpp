@@ -85,6 +85,19 @@ Vec2 Rect::PivotInParent(QQuickItem& item) {
     return PointInParent(item, Read(item).pivot);
 }
 
+void Rect::PlacePivot(QQuickItem& item, Vec2 point) {
+    auto* rect = RectOf(item, false);
+    if (!rect) {
+        auto placement = Read(item);
+        placement.position += point - PointInParent(item, placement.pivot);
+        return Write(item, placement);
+    }
+    const Vec2 shift = point - PointInParent(item, ToVec(rect->_pivot));
+    if (shift == Vec2(0)) return;
+    rect->_position += ToPoint(shift);
+    rect->Apply();
+}
+
 void Rect::FollowParent() {
     disconnect(_parentWidth);
     disconnect(_parentHeight);

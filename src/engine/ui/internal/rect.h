@@ -37,6 +37,9 @@ public:
     static void Resize(QQuickItem& item, int axis, float size);
     /// From the parent's bottom left corner.
     static Vec2 PivotInParent(QQuickItem& item);
+    /// Moves the item so that its pivot comes to a point in the parent, from its bottom left corner. Called for every
+    /// label over a crowd in every frame, so it looks its placement up once.
+    static void PlacePivot(QQuickItem& item, Vec2 point);
 
 Q_SIGNALS:
     void changed();

@@ -67,13 +67,23 @@ bool Entity::RemoveComponent(const ComponentType* type) {
 }
 
 void Entity::Destory() {
-    for (auto& slot : std::exchange(entityComponents, {})) Discard(std::move(slot.component));
+    std::vector<std::shared_ptr<IComponent>> dying;
+    for (auto& slot : std::exchange(entityComponents, {})) {
+        EndComponent(*slot.component);
+        dying.push_back(std::move(slot.component));
+    }
+    // All at once: a space that closes frees thousands.
+    if (!dying.empty()) Engine::Post({Owner::Forever(), [dying = std::move(dying)] {}});
     OnComponentChanged(*this);
 }
 
+void Entity::EndComponent(IComponent& component) {
+    console::Guard("a component's Reset", [&] { component.Reset(); });
+    component.BeginDying();
+}
+
 void Entity::Discard(std::shared_ptr<IComponent> component) {
-    console::Guard("a component's Reset", [&] { component->Reset(); });
-    component->BeginDying();
+    EndComponent(*component);
     // The system that removes it may well be in the middle of using it, so it is freed only with the next frame.
     Engine::Post({Owner::Forever(), [component = std::move(component)] {}});
 }

@@ -96,6 +96,7 @@ private:
     };
 
     void OnDestroy() override { OnObjectDestroyed(*this); }
+    static void EndComponent(IComponent& component);
     static void Discard(std::shared_ptr<IComponent> component);
 
     int _entityID = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <iterator>
 #include <unordered_map>
 #include <vector>
@@ -36,13 +38,21 @@ public:
     std::default_sentinel_t end() const { return {}; }
     int Count() const { return static_cast<int>(_places.size()); }
     bool Contains(const IEntity& entity) const { return _places.contains(&entity); }
+    /// Differs after every change, and from that of every other set: what a caller built from the entities is
+    /// still theirs while it reads the same.
+    std::uint64_t Version() const { return _version; }
 
     void Add(IEntity& entity) {
-        if (_places.try_emplace(&entity, _slots.size()).second) _slots.push_back(&entity);
+        if (!_places.try_emplace(&entity, _slots.size()).second) return;
+        _slots.push_back(&entity);
+        _version = NextVersion();
     }
 
     void Remove(const IEntity& entity) {
-        if (const auto place = _places.extract(&entity)) _slots[place.mapped()] = nullptr;
+        if (const auto place = _places.extract(&entity)) {
+            _slots[place.mapped()] = nullptr;
+            _version = NextVersion();
+        }
     }
 
     /// Closes the gaps once they outnumber the entities. Not while it is walked.
@@ -53,8 +63,14 @@ public:
     }
 
 private:
+    static std::uint64_t NextVersion() {
+        static std::atomic<std::uint64_t> last = 0;
+        return ++last;
+    }
+
     std::vector<IEntity*> _slots;
     std::unordered_map<const IEntity*, std::size_t> _places;
+    std::uint64_t _version = NextVersion();
 };
 
 }  // namespace vantoro
