@@ -91,12 +91,15 @@ void Engine::RunServices(void (Service::*step)()) {
 }
 
 void Engine::RunPostedWork() {
-    std::vector<Action> posted;
+    // In the room of the last frame's, which is kept: a space that closes posts thousands of pieces of work.
+    std::vector<Action> posted = std::move(_spare);
     {
         const std::scoped_lock held(_postedLock);
         posted.swap(_posted);
     }
     for (const auto& work : posted) console::Guard("posted work", work);
+    posted.clear();
+    _spare = std::move(posted);
 }
 
 void Engine::RunFixedSteps(float seconds) {

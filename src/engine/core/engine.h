@@ -88,6 +88,8 @@ private:
     std::vector<std::unique_ptr<Service>> _services;
     std::mutex _postedLock;
     std::vector<Action> _posted;
+    /// Empty, for the next frame's posted work to be swapped into. Main thread.
+    std::vector<Action> _spare;
     double _unsteppedSeconds = 0;
     int _targetFrameRate = 30;
     bool _paused = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "framework/core/ecs/entity.h"
 
@@ -24,6 +25,8 @@ struct CharacterModelCom final : IComponent {
     Ref<SceneObject> body;
     bool IsNeedReload = false;
     ModelStateEnum ModelState = ModelStateEnum::Normal;
+    /// The state that `body` is drawn in, kept by the model system; none for a body that it has not drawn yet.
+    std::optional<ModelStateEnum> bodyShows;
 };
 
 }  // namespace vantoro

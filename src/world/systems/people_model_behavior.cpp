@@ -1,5 +1,7 @@
 #include "world/systems/people_model_behavior.h"
 
+#include <utility>
+
 #include "engine/render/mesh_renderer.h"
 #include "framework/core/log/vanto_log.h"
 #include "framework/core/vantoro.h"
@@ -17,7 +19,7 @@ void PeopleModelBehavior::Update(const EntitySet& entities) {
     for (auto& entity : entities) {
         auto& model = *entity.GetComponent<CharacterModelCom>();
         if (NeedsBody(entity, model)) RebuildBody(entity, model);
-        ShowModelState(entity, model);
+        ShowModelState(model);
     }
 }
 
@@ -32,7 +34,7 @@ void PeopleModelBehavior::RebuildBody(const IEntity& entity, CharacterModelCom& 
     if (model.body && !model.body->IsDying()) TemplateLoad::Instance().UnLoad(model.body.Get(), true);
     model.body = CreationBody(entity.GetSceneObject(), model.bodyID);
     model.IsNeedReload = false;
-    _shownStates.erase(entity.EntityID());
+    model.bodyShows.reset();
     if (Vantoro::Init().TableData->CharacterModelConfigs().Get(model.bodyID)) {
         _unknownModels.erase(entity.EntityID());
     } else {
@@ -40,12 +42,10 @@ void PeopleModelBehavior::RebuildBody(const IEntity& entity, CharacterModelCom& 
     }
 }
 
-void PeopleModelBehavior::ShowModelState(const IEntity& entity, const CharacterModelCom& model) {
+void PeopleModelBehavior::ShowModelState(CharacterModelCom& model) {
     if (!model.body || model.body->IsDying()) return;
     // A body from the pool may still be see-through from the avatar that wore it before.
-    const auto [shown, isNew] = _shownStates.try_emplace(entity.EntityID(), model.ModelState);
-    if (!isNew && shown->second == model.ModelState) return;
-    shown->second = model.ModelState;
+    if (std::exchange(model.bodyShows, model.ModelState) == model.ModelState) return;
     const bool seeThrough = model.ModelState == CharacterModelCom::ModelStateEnum::Transparent;
     MeshRenderer::SetOpacityOfTree(*model.body, seeThrough ? TRANSPARENT_OPACITY : 1);
 }

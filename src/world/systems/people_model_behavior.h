@@ -26,12 +26,10 @@ public:
 private:
     bool NeedsBody(const IEntity& entity, const CharacterModelCom& model) const;
     void RebuildBody(const IEntity& entity, CharacterModelCom& model);
-    void ShowModelState(const IEntity& entity, const CharacterModelCom& model);
+    static void ShowModelState(CharacterModelCom& model);
 
     /// By entity id, the model that had no row when it was last asked for.
     std::unordered_map<int, int> _unknownModels;
-    /// By entity id, the state that its body shows.
-    std::unordered_map<int, CharacterModelCom::ModelStateEnum> _shownStates;
 };
 
 }  // namespace vantoro
