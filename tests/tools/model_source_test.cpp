@@ -116,7 +116,7 @@ TEST_F(ModelSourceTest, DetailScalesTheSegmentsAndALightModelLeavesOutFineShapes
     EXPECT_EQ(coarse, measure(R"({"shapes": [{"sphere": 1, "segments": 4}]})").first) << "never below four sides";
 }
 
-TEST_F(ModelSourceTest, WhatLiesInsideAnOpaqueSphereOfTheSameNodeIsLeftOut) {
+TEST_F(ModelSourceTest, WhatLiesInsideAnOpaqueSolidOfTheSameNodeIsLeftOut) {
     const auto triangles = [](const SceneObject& object) {
         std::size_t count = 0;
         for (const auto& surface : MeshOf(&object)->surfaces) count += surface.indices.size() / 3;
@@ -133,8 +133,13 @@ TEST_F(ModelSourceTest, WhatLiesInsideAnOpaqueSphereOfTheSameNodeIsLeftOut) {
         << "both copies of a moved group";
     EXPECT_EQ(alone(R"({"sphere": 1, "segments": 16, "opacity": 0.5}, )" + inside), sphere + box)
         << "a see-through sphere hides nothing";
-    EXPECT_EQ(alone(R"({"box": 2, "segments": 16}, )" + inside), alone(R"({"box": 2, "segments": 16})") + box)
-        << "only spheres hide";
+    for (const auto* solid : {R"({"box": 2, "round": 0.2})", R"({"capsule": [0.8, 3]})", R"({"cylinder": [0.8, 1]})",
+                              R"({"cone": [3, 4], "at": [0, -1, 0]})"}) {
+        SCOPED_TRACE(solid);
+        EXPECT_EQ(alone(std::string(solid) + ", " + inside), alone(solid)) << "every closed convex form hides";
+    }
+    EXPECT_EQ(alone(R"({"torus": [0.3, 0.6]}, )" + inside), alone(R"({"torus": [0.3, 0.6]})") + box)
+        << "a torus is not convex, and what it rings may show through its hole";
 
     // A box that pokes out keeps its faces outside, and one in a sphere of another node all of them.
     const auto& poking = Build(R"({"shapes": [{"sphere": 1, "segments": 16}, {"box": 0.4, "at": [1, 0, 0]}]})");

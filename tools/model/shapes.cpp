@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace vantoro::model {
@@ -21,6 +22,12 @@ void CheckKeys(const Json& shape) {
     if (std::ranges::count_if(FORMS, [&](auto form) { return shape.contains(form); }) != 1) {
         throw std::runtime_error("a shape needs exactly one form");
     }
+}
+
+/// Whether the form is closed and convex, so that whatever lies behind all of its facets is hidden by it.
+bool IsConvexSolid(const Json& shape) {
+    return std::ranges::none_of(std::initializer_list<const char*>{"torus", "disc", "blob"},
+                                [&](const char* form) { return shape.contains(form); });
 }
 
 Triangles MakeSolid(const Json& shape, int segments) {
@@ -68,7 +75,7 @@ Mesh MakeShape(const Json& shape, const Json& style, const Context& context, Sol
     const bool blended = std::ranges::any_of(triangles, [](const Triangle& triangle) {
         return std::ranges::any_of(triangle, [](const Vertex& vertex) { return vertex.color.a < 1; });
     });
-    if (shape.contains("sphere") && !blended) solids.push_back(triangles);
+    if (IsConvexSolid(shape) && !blended) solids.push_back(triangles);
     return {{{blended, style.value("unlit", shape.contains("blob"))}, triangles}};
 }
 
