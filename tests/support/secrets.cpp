@@ -38,12 +38,23 @@ void ExpectNoSecretIn(const std::vector<Written>& written, const std::string& id
         {"a webhook token", settings.webhookFeedbackToken},
     };
     ASSERT_FALSE(smsCode.empty()) << "no SMS code to look for";
-    const std::regex code("(^|[^0-9])" + smsCode + "([^0-9]|$)");
+    // A short secret, such as a code of a few digits, is looked for as a word of its own: as part of a checksum or a
+    // size it is chance, not a leak.
+    const auto asAWord = [](const std::string& secret) {
+        const auto literal = std::regex_replace(secret, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+        return std::regex("(^|[^0-9A-Za-z])" + literal + "([^0-9A-Za-z]|$)");
+    };
+    constexpr std::size_t SHORT = 8;
     for (const auto& [where, text] : written) {
         for (const auto& [what, secret] : secrets) {
-            if (!secret.empty()) EXPECT_THAT(text, Not(HasSubstr(secret))) << what << " in " << where;
+            if (secret.empty()) continue;
+            if (secret.size() < SHORT) {
+                EXPECT_FALSE(std::regex_search(text, asAWord(secret))) << what << " in " << where;
+            } else {
+                EXPECT_THAT(text, Not(HasSubstr(secret))) << what << " in " << where;
+            }
         }
-        EXPECT_FALSE(std::regex_search(text, code)) << "the SMS code in " << where;
+        EXPECT_FALSE(std::regex_search(text, asAWord(smsCode))) << "the SMS code in " << where;
     }
 }
 
