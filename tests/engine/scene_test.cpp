@@ -121,6 +121,27 @@ TEST_F(SceneTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(trace.back(), "late");
 }
 
+TEST_F(SceneTest, ChildrenLeaveInOrderUnlessTheParentsOrderMeansNothing) {
+    auto& pool = SceneObject::Create("Pool");
+    pool.SetChildrenUnordered();
+    const auto names = [](const SceneObject& parent) {
+        std::vector<std::string> all;
+        for (const auto* child : parent.Children()) all.push_back(child->Name());
+        return all;
+    };
+    for (auto* parent : {&object, &pool}) {
+        std::vector<SceneObject*> children;
+        for (const auto* name : {"0", "1", "2", "3", "4"}) children.push_back(&SceneObject::Create(name, parent));
+        for (const int leaving : {1, 3}) children[leaving]->SetParent(nullptr);
+        children[0]->SetSiblingIndex(5);
+    }
+    EXPECT_THAT(names(object), ElementsAre("2", "4", "0"));
+    EXPECT_THAT(names(pool), UnorderedElementsAre("0", "2", "4"));
+    for (const auto* name : {"4", "0", "2"}) pool.Find(name)->SetParent(&object);
+    EXPECT_THAT(names(pool), IsEmpty());
+    EXPECT_THAT(names(object), ElementsAre("2", "4", "0", "4", "0", "2"));
+}
+
 TEST_F(SceneTest, PosesAreLeftHandedAndFollowTheParent) {
     auto& child = SceneObject::Create("Child", &object);
     child.SetLocalPosition({0, 0, 1});

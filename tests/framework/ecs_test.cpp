@@ -118,6 +118,19 @@ TEST_F(EcsTest, ALoopMayDestroyAndCreateEntitiesAndEndItsOwnSystem) {
     EXPECT_EQ(Cared(), "cd");
 }
 
+TEST_F(EcsTest, EntitiesMadeAfterOthersWereFreedJoinTheSetsTheyLeft) {
+    AddTracers();
+    for (const auto* id : {"a", "b", "c"}) Create(id);
+    Frames();
+    for (const auto* id : {"a", "b"}) World().GetEntityByNetID(id)->Object().Destroy();
+    Frames();
+    for (const auto* id : {"d", "e"}) Create(id);
+    trace.clear();
+    Frames();
+    EXPECT_THAT(trace, Contains("A update cde"));
+    EXPECT_EQ(Cared(), "cde");
+}
+
 TEST_F(EcsTest, TheFirstOfANetIdIsFoundAndOneDestroyedFromOutsideIsForgotten) {
     Root().GetSignedInUser = [] { return Vantoro::SignedInUser{.uid = "me"}; };
     EXPECT_EQ(World().GetPlayerEntity(), nullptr);

@@ -32,10 +32,25 @@ std::vector<Sample> Walk(float x, float z, float spacing = 0.08f) {
     return samples;
 }
 
-std::vector<Vec3> Drain(std::queue<Vec3> queue) {
+std::vector<Vec3> Drain(PoseQueue<Vec3> queue) {
     std::vector<Vec3> points;
     for (; !queue.empty(); queue.pop()) points.push_back(queue.front());
     return points;
+}
+
+TEST(CharacterMoveComTest, AQueueThatIsNeverEmptiedKeepsItsOrderAsItMovesUp) {
+    PoseQueue<float> queue;
+    std::vector<float> taken;
+    for (int i = 0; i < 100; ++i) {
+        queue.push(static_cast<float>(i));
+        if (i % 3 != 0) {
+            taken.push_back(queue.front());
+            queue.pop();
+        }
+    }
+    EXPECT_EQ(queue.size(), 34u);
+    for (; !queue.empty(); queue.pop()) taken.push_back(queue.front());
+    for (std::size_t i = 0; i < taken.size(); ++i) ASSERT_EQ(taken[i], static_cast<float>(i));
 }
 
 TEST(CharacterMoveComTest, TakingAPointCatchesUpOnLongQueuesAndOnceIdle) {
@@ -59,7 +74,7 @@ TEST(CharacterMoveComTest, TakingAPointCatchesUpOnLongQueuesAndOnceIdle) {
     for (int i = 0; i < 24; ++i) move.CharacterRotQueue.push(static_cast<float>(i));
     EXPECT_EQ(move.GetRotPoint(), 12.0f);
     EXPECT_EQ(move.CharacterRotQueue.size(), 11u);
-    move.CharacterRotQueue = {};
+    move.CharacterRotQueue.clear();
     EXPECT_EQ(move.GetRotPoint(), std::nullopt);
     move.LastRot = 30;
     EXPECT_EQ(move.GetRotPoint(), 30.0f);

@@ -15,6 +15,30 @@ std::vector<SceneObject*> Living(std::vector<SceneObject*> objects) {
     return objects;
 }
 
+/// Lends a list that keeps its room from one use to the next. A hook that comes back in while one is lent borrows
+/// another.
+class ScratchList {
+public:
+    ScratchList() {
+        if (spares.empty()) return;
+        _list = std::move(spares.back());
+        spares.pop_back();
+    }
+    ~ScratchList() {
+        _list.clear();
+        spares.push_back(std::move(_list));
+    }
+    ScratchList(const ScratchList&) = delete;
+    ScratchList& operator=(const ScratchList&) = delete;
+
+    std::vector<SceneObject*>& operator*() { return _list; }
+    std::vector<SceneObject*>* operator->() { return &_list; }
+
+private:
+    static inline std::vector<std::vector<SceneObject*>> spares;
+    std::vector<SceneObject*> _list;
+};
+
 SceneObject* FindActive(const std::vector<SceneObject*>& objects, std::string_view name) {
     for (auto* object : objects) {
         if (!object->IsActive()) continue;
@@ -31,7 +55,7 @@ SceneObject::SceneObject(std::string name) : _id(++lastInstanceId), _name(std::m
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
     auto& object = Engine::Use<Scene>().Adopt(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))));
     object._parent = parent;
-    object.Siblings().push_back(&object);
+    object.JoinSiblings();
     object._activeInHierarchy = !parent || parent->_activeInHierarchy;
     if (parent && parent->IsDying()) object.Destroy();
     return object;
@@ -83,16 +107,19 @@ void SceneObject::NotifyChanged() {
 
 void SceneObject::RefreshActivity() {
     // All flags change before the first hook runs, so that a hook sees its whole tree in the new state.
-    std::vector<SceneObject*> changed;
-    for (std::vector pending{this}; !pending.empty();) {
-        auto* object = pending.back();
-        pending.pop_back();
-        const bool active = object->_active && (!object->_parent || object->_parent->_activeInHierarchy);
-        if (std::exchange(object->_activeInHierarchy, active) == active) continue;
-        changed.push_back(object);
-        pending.insert(pending.end(), object->_children.rbegin(), object->_children.rend());
+    ScratchList changed;
+    {
+        ScratchList pending;
+        for (pending->push_back(this); !pending->empty();) {
+            auto* object = pending->back();
+            pending->pop_back();
+            const bool active = object->_active && (!object->_parent || object->_parent->_activeInHierarchy);
+            if (std::exchange(object->_activeInHierarchy, active) == active) continue;
+            changed->push_back(object);
+            pending->insert(pending->end(), object->_children.rbegin(), object->_children.rend());
+        }
     }
-    for (auto* object : changed) {
+    for (auto* object : *changed) {
         for (std::size_t i = 0; i < object->_components.size(); ++i) {
             object->_components[i]->Refresh();
             if (!object->_activeInHierarchy) object->_components[i]->OnObjectDeactivated();
@@ -104,14 +131,36 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
     return _parent ? _parent->_children : Engine::Use<Scene>().roots;
 }
 
+void SceneObject::JoinSiblings() {
+    auto& siblings = Siblings();
+    _place = siblings.size();
+    siblings.push_back(this);
+}
+
+void SceneObject::LeaveSiblings() {
+    auto& siblings = Siblings();
+    // Where it was put is only a guess once others left before it, or came in front.
+    const auto place = _place < siblings.size() && siblings[_place] == this
+                           ? siblings.begin() + static_cast<std::ptrdiff_t>(_place)
+                           : std::ranges::find(siblings, this);
+    if (place == siblings.end()) return;
+    if (_parent && _parent->_childrenUnordered) {
+        *place = siblings.back();
+        (*place)->_place = static_cast<std::size_t>(place - siblings.begin());
+        siblings.pop_back();
+    } else {
+        siblings.erase(place);
+    }
+}
+
 void SceneObject::SetParent(SceneObject* parent) {
     if (parent == _parent) return;
     for (const auto* ancestor = parent; ancestor; ancestor = ancestor->_parent) {
         if (ancestor == this) throw std::logic_error(_name + " cannot become its own descendant");
     }
-    std::erase(Siblings(), this);
+    LeaveSiblings();
     _parent = parent;
-    Siblings().push_back(this);
+    JoinSiblings();
     if (parent && parent->IsDying()) Destroy();
     MarkMoved();
     NotifyChanged();
@@ -126,8 +175,8 @@ void SceneObject::SetParentKeepingWorldPose(SceneObject* parent) {
 }
 
 void SceneObject::SetSiblingIndex(int index) {
+    LeaveSiblings();
     auto& siblings = Siblings();
-    std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(siblings)), this);
 }
 

@@ -58,6 +58,8 @@ public:
     void SetParent(SceneObject* parent);
     void SetParentKeepingWorldPose(SceneObject* parent);
     void SetSiblingIndex(int index);
+    /// Its children's order means nothing, as under a pool: one leaves in constant time, the last taking its place.
+    void SetChildrenUnordered() { _childrenUnordered = true; }
     /// A copy, without those that are dying, so it is safe to change the hierarchy while walking it.
     std::vector<SceneObject*> Children() const;
     /// A child by name, or a descendant by a path such as "Body/Head".
@@ -143,6 +145,8 @@ private:
 
     Component& Attach(std::unique_ptr<Component> component);
     std::vector<SceneObject*>& Siblings() const;
+    void JoinSiblings();
+    void LeaveSiblings();
     void MarkDying();
     void MarkMoved();
     void NotifyChanged();
@@ -155,8 +159,11 @@ private:
     bool _active = true;
     bool _activeInHierarchy = true;
     bool _persistent = false;
+    bool _childrenUnordered = false;
 
     SceneObject* _parent = nullptr;
+    /// Where it stood among its siblings when it last joined or moved.
+    std::size_t _place = 0;
     std::vector<SceneObject*> _children;
     std::vector<std::unique_ptr<Component>> _components;
 

@@ -20,7 +20,10 @@ public:
     static constexpr int DEFAULT_STAY_MINUTES = 5;
 
     /// Parked instances wait under `poolRoot`.
-    void Init(SceneObject& poolRoot) { _poolRoot = &poolRoot; }
+    void Init(SceneObject& poolRoot) {
+        _poolRoot = &poolRoot;
+        poolRoot.SetChildrenUnordered();
+    }
     /// Forgets every instance. The templates stay loaded.
     void Colse();
 

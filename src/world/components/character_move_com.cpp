@@ -12,7 +12,7 @@ namespace {
 
 /// Takes the front, first dropping `JumpFrame` entries from a queue that has grown too long.
 template <class T>
-T TakeCatchingUp(std::queue<T>& queue) {
+T TakeCatchingUp(PoseQueue<T>& queue) {
     if (queue.size() >= CharacterMoveCom::MaxQueueCount) {
         for (int i = 0; i < CharacterMoveCom::JumpFrame; ++i) queue.pop();
     }

@@ -25,8 +25,8 @@ Vec3 PointOf(const msg::easyPos& sample) {
 }
 
 template <class T>
-void Empty(std::queue<T>& queue) {
-    queue = {};
+void Empty(PoseQueue<T>& queue) {
+    queue.clear();
 }
 
 }  // namespace

@@ -193,9 +193,9 @@ void PlayerMoveController::ConstraintPlayPos(const ConstraintPlayPosEvent& const
     auto* player = Player();
     if (constraint.ConstraintObjects != ConstraintObject::Player || !player) return;
     auto& move = *player->GetComponent<CharacterMoveCom>();
-    move.CharacterRotQueue = {};
-    move.CharacterPosQueue = {};
-    move.CompensatePosQueue = {};
+    move.CharacterRotQueue.clear();
+    move.CharacterPosQueue.clear();
+    move.CompensatePosQueue.clear();
     move.characterPos = constraint.ConstraintPos;
     if (const auto* own = Root().EcsWorld->GetPlayerEntity(); own && IsSeated(*own)) {
         move.characterRot = constraint.ConstraintRot;

@@ -1,7 +1,9 @@
 #include "framework/core/ecs/entity.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <mutex>
 
 #include <fmt/format.h>
 
@@ -13,7 +15,42 @@ namespace {
 
 std::map<std::string_view, const ComponentType*> typesByName;
 
+/// Hands out the smallest seats, so that the sets' tables stay as long as the most entities that lived at once.
+class Seats {
+public:
+    std::uint32_t Take() {
+        const std::scoped_lock lock(_mutex);
+        if (_free.empty()) return _next++;
+        std::ranges::pop_heap(_free, std::greater{});
+        const auto seat = _free.back();
+        _free.pop_back();
+        return seat;
+    }
+    void Give(std::uint32_t seat) {
+        const std::scoped_lock lock(_mutex);
+        _free.push_back(seat);
+        std::ranges::push_heap(_free, std::greater{});
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<std::uint32_t> _free;
+    std::uint32_t _next = 0;
+};
+
+/// Never freed: entities that outlive the statics still give their seats back.
+Seats& seats() {
+    static auto* all = new Seats;
+    return *all;
+}
+
 }  // namespace
+
+Entity::Entity() : _seat(seats().Take()) {}
+
+Entity::~Entity() {
+    seats().Give(_seat);
+}
 
 void ComponentFactory::Register(const ComponentType* type) {
     typesByName[type->name] = type;
@@ -68,10 +105,15 @@ bool Entity::RemoveComponent(const ComponentType* type) {
 
 void Entity::Destory() {
     std::vector<std::shared_ptr<IComponent>> dying;
-    for (auto& slot : std::exchange(entityComponents, {})) {
+    std::vector<Slot> slots;
+    slots.swap(entityComponents);
+    for (auto& slot : slots) {
         EndComponent(*slot.component);
         dying.push_back(std::move(slot.component));
     }
+    // The room stays for the entity's next life in the pool.
+    slots.clear();
+    if (entityComponents.empty()) entityComponents.swap(slots);
     // All at once: a space that closes frees thousands.
     if (!dying.empty()) Engine::Post({Owner::Forever(), [dying = std::move(dying)] {}});
     OnComponentChanged(*this);

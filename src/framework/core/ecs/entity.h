@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ private:
 /// Makes a scene object a member of the entity world, with at most one component of each class. Main thread.
 class Entity final : public Behaviour {
 public:
+    Entity();
+    ~Entity() override;
+
     int EntityID() const { return _entityID; }
     /// A player's uid, or the configuration id of a placed object.
     const std::string& NetID() const { return _netID; }
@@ -99,6 +103,9 @@ private:
     static void EndComponent(IComponent& component);
     static void Discard(std::shared_ptr<IComponent> component);
 
+    friend class EntitySet;
+    /// Small, and held by no other entity while this one lives: where an entity set keeps this one's place.
+    std::uint32_t _seat;
     int _entityID = 0;
     std::string _netID;
     int _entityType = 0;

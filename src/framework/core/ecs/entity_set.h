@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <iterator>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/core/ecs/entity.h"
@@ -36,30 +36,33 @@ public:
 
     Iterator begin() const { return {*this, 0}; }
     std::default_sentinel_t end() const { return {}; }
-    int Count() const { return static_cast<int>(_places.size()); }
-    bool Contains(const IEntity& entity) const { return _places.contains(&entity); }
+    int Count() const { return _count; }
+    bool Contains(const IEntity& entity) const { return entity._seat < _places.size() && _places[entity._seat]; }
     /// Differs after every change, and from that of every other set: what a caller built from the entities is
     /// still theirs while it reads the same.
     std::uint64_t Version() const { return _version; }
 
     void Add(IEntity& entity) {
-        if (!_places.try_emplace(&entity, _slots.size()).second) return;
+        if (Contains(entity)) return;
+        if (entity._seat >= _places.size()) _places.resize(entity._seat + 1);
         _slots.push_back(&entity);
+        _places[entity._seat] = static_cast<std::uint32_t>(_slots.size());
+        ++_count;
         _version = NextVersion();
     }
 
     void Remove(const IEntity& entity) {
-        if (const auto place = _places.extract(&entity)) {
-            _slots[place.mapped()] = nullptr;
-            _version = NextVersion();
-        }
+        if (!Contains(entity)) return;
+        _slots[std::exchange(_places[entity._seat], 0) - 1] = nullptr;
+        --_count;
+        _version = NextVersion();
     }
 
     /// Closes the gaps once they outnumber the entities. Not while it is walked.
     void Tidy() {
-        if (_slots.size() <= 2 * _places.size()) return;
+        if (_slots.size() <= 2 * static_cast<std::size_t>(_count)) return;
         std::erase(_slots, nullptr);
-        for (std::size_t i = 0; i < _slots.size(); ++i) _places[_slots[i]] = i;
+        for (std::uint32_t i = 0; i < _slots.size(); ++i) _places[_slots[i]->_seat] = i + 1;
     }
 
 private:
@@ -69,7 +72,10 @@ private:
     }
 
     std::vector<IEntity*> _slots;
-    std::unordered_map<const IEntity*, std::size_t> _places;
+    /// By seat: one past the entity's slot, or 0 for one that is not here. No allocation for each entity, which
+    /// matters when a crowd comes and goes through every system's set.
+    std::vector<std::uint32_t> _places;
+    int _count = 0;
     std::uint64_t _version = NextVersion();
 };
 
