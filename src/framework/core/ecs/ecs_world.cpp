@@ -13,6 +13,8 @@ namespace vantoro {
 
 void EcsWorld::OnInitECS(std::vector<std::unique_ptr<ISystem>> systems) {
     VantoLog::Debug("EcsWorld Start");
+    _entities.reserve(lastPeak);
+    _byNetID.reserve(lastPeak);
     for (auto& system : systems) {
         console::Guard("a world system", [&] { _sys.emplace_back(std::move(system)).system->Start(); });
     }
@@ -41,6 +43,7 @@ Entity* EcsWorld::CreateEntity(int assetID, Vec3 createPos, const std::string& n
     SetProtoCom(*entity, assetID);
 
     _entities[entityID] = entity;
+    _peak = std::max(_peak, _entities.size());
     _inOrder.Add(*entity);
     _byNetID[netID].push_back(entity);
     return entity;
@@ -123,6 +126,7 @@ void EcsWorld::Run(void (ISystem::*loop)(const EntitySet&)) {
 }
 
 void EcsWorld::OnDestroy() {
+    lastPeak = _peak;
     for (auto& running : _sys) console::Guard("a world system", [&] { running.system->Destroy(); });
     _sys.clear();
     for (auto& entity : _inOrder) {

@@ -48,6 +48,11 @@ private:
     void OnEntityComponentChanged(IEntity& entity);
     void Unregister(IEntity& entity);
 
+    /// A space tends to fill about as far as the one before it, so the tables start at that size and are not built
+    /// again and again as a crowd comes in.
+    static inline std::size_t lastPeak = 0;
+    std::size_t _peak = 0;
+
     std::list<RunningSystem> _sys;
     std::unordered_map<int, IEntity*> _entities;
     EntitySet _inOrder;
