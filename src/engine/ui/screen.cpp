@@ -35,6 +35,10 @@ void SetFullScreen(bool fullScreen) {
     window.setWindowStates(fullScreen ? Qt::WindowFullScreen : Qt::WindowNoState);
 }
 
+int FramesShown() {
+    return Engine::Use<Display>().FramesShown();
+}
+
 void SaveScreenshot(const std::filesystem::path& file) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     if (!Engine::Use<Display>().Grab().save(QString::fromStdString(file.string()), "PNG")) {

@@ -21,6 +21,8 @@ float DotsPerInch();
 bool IsFullScreen();
 /// Without a display it is only noted.
 void SetFullScreen(bool fullScreen);
+/// How many frames the window has put on the screen since it opened.
+int FramesShown();
 /// Draws now and writes a PNG file. Without a display the 3-D scene is left out.
 void SaveScreenshot(const std::filesystem::path& file);
 

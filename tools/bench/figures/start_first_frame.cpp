@@ -1,6 +1,7 @@
-// From an engine's start to its first picture in a real window: the client's, a first launch on a fresh data folder
-// up to the launcher screen over its scene, against an empty window. One iteration is one start.
+// From an engine's start to its first picture on the screen of a real window: the client's, a first launch on a fresh
+// data folder up to the launcher screen over its scene, against an empty window. One iteration is one start.
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 
@@ -22,7 +23,7 @@ namespace bench {
 namespace {
 
 constexpr float FRAME_SECONDS = 1.0f / 60;
-constexpr int MOST_FRAMES = 600;
+constexpr auto LONGEST_START = std::chrono::seconds(20);
 
 EngineOptions InAWindow(const FreshFolder& folder) {
     return {.dataFolder = folder.path / "data", .packagedFolder = VANTORO_BUILD_DIR "/packaged", .headless = false};
@@ -33,21 +34,24 @@ bool IsLauncherShown() {
     return root.IsReady() && scenes::ActiveName() == "Launcher" && root.UIRoot->GetTargetPanelIsOpen<LauncherUI>();
 }
 
-/// Runs `start` on a new engine, then frames until `shown`, then draws; all of it timed.
+/// Runs `start` on a new engine, then frames until `shown` and until the window has put a frame on the screen after
+/// that; all of it timed. A screenshot would be drawn apart from the window, so none is taken.
 void TimeStarts(benchmark::State& state, void (*start)(), bool (*shown)()) {
     for (auto _ : state) {
         state.PauseTiming();
         const FreshFolder folder;
         std::optional<Engine> engine;
+        const auto deadline = std::chrono::steady_clock::now() + LONGEST_START;
         state.ResumeTiming();
 
         engine.emplace(InAWindow(folder));
         start();
-        for (int frame = 0; !shown(); ++frame) {
-            if (frame == MOST_FRAMES) throw std::runtime_error("the first screen does not come");
+        std::optional<int> shownBy;  // frames on the screen when `shown` first held
+        while (!shownBy || screen::FramesShown() == *shownBy) {
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the first screen does not come");
             engine->Frame(FRAME_SECONDS);
+            if (!shownBy && shown()) shownBy = screen::FramesShown();
         }
-        screen::SaveScreenshot(folder.path / "first.png");
 
         state.PauseTiming();
         engine.reset();

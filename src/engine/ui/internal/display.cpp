@@ -111,6 +111,7 @@ Display::Display() {
     QObject::connect(_window.get(), &QWindow::heightChanged, _window.get(), [this] { FitToWindow(); });
     QObject::connect(_window.get(), &QWindow::windowStateChanged, _window.get(),
                      [](Qt::WindowState state) { Engine::Current().SetPaused(state == Qt::WindowMinimized); });
+    QObject::connect(_window.get(), &QQuickWindow::frameSwapped, _window.get(), [this] { ++_framesShown; });
 
     const int roomOnScreen = _window->screen()->availableSize().height() * 92 / 100;
     _window->setMinimumSize(PortraitSize(SMALLEST_HEIGHT));

@@ -26,6 +26,7 @@ public:
     QQuickItem& World() { return *_world; }
     /// The parent of all UI, in design units.
     QQuickItem& Canvas() { return *_canvas; }
+    int FramesShown() const { return _framesShown; }
     /// Lays out and draws now.
     QImage Grab();
 
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<QQuickWindow> _window;
     QQuickItem* _world;
     QQuickItem* _canvas;
+    int _framesShown = 0;
     bool _insideEventLoop = false;
 };
 
