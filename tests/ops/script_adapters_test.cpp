@@ -11,6 +11,14 @@ using namespace testing;
 /// An interpreter with the host types and these classes.
 class ScriptAdaptersTest : public Test {
 protected:
+    /// The instance kept alive, as host code keeps the ones it holds: a proxy alone does not keep it from the
+    /// collector.
+    template <class T>
+    static std::shared_ptr<T> Kept(std::shared_ptr<T> made) {
+        if (auto* proxy = dynamic_cast<ScriptProxy*>(made.get())) proxy->Keep();
+        return made;
+    }
+
     void Load(const std::string& source) {
         ASSERT_EQ(domain.Compile(source, "test"), std::nullopt);
         ASSERT_EQ(domain.Run(), std::nullopt);
@@ -30,7 +38,7 @@ protected:
     }
 
     std::shared_ptr<ScriptUIBase> Panel(const std::string& name) {
-        auto panel = script::Instantiate<ScriptUIBase>(domain, name);
+        auto panel = Kept(script::Instantiate<ScriptUIBase>(domain, name));
         if (!panel) throw std::logic_error("no panel class " + name);
         return panel;
     }
@@ -132,11 +140,11 @@ TEST_F(ScriptAdaptersTest, AHookRunsTheScriptsOverrideOrElseTheHostsDefault) {
 }
 
 TEST_F(ScriptAdaptersTest, TheTextFormIsTheScriptsOwnOrTheClassName) {
-    EXPECT_EQ(script::Instantiate(domain, "T.Plain")->ToString(), "T.Plain");
-    EXPECT_EQ(script::Instantiate(domain, "T.Wrapped")->ToString(), "[T.Wrapped]");
+    EXPECT_EQ(Kept(script::Instantiate(domain, "T.Plain"))->ToString(), "T.Plain");
+    EXPECT_EQ(Kept(script::Instantiate(domain, "T.Wrapped"))->ToString(), "[T.Wrapped]");
 
     // After a conversion that fails, the next one is the script's again.
-    const auto failing = script::Instantiate(domain, "T.Failing");
+    const auto failing = Kept(script::Instantiate(domain, "T.Failing"));
     EXPECT_THAT([&] { failing->ToString(); }, ThrowsMessage<ScriptError>(HasSubstr("no text yet")));
     Load("failing = false");
     EXPECT_EQ(failing->ToString(), "a text at last");
@@ -144,15 +152,15 @@ TEST_F(ScriptAdaptersTest, TheTextFormIsTheScriptsOwnOrTheClassName) {
 
 TEST_F(ScriptAdaptersTest, ReadingAScriptStreamFillsTheHostsBuffer) {
     std::string buffer(6, '.');
-    const auto letters = script::Instantiate<StreamAdapter::Adapter>(domain, "T.Letters");
+    const auto letters = Kept(script::Instantiate<StreamAdapter::Adapter>(domain, "T.Letters"));
     EXPECT_EQ(letters->Read(buffer.data(), 2, 3), 3);
     EXPECT_EQ(buffer, "..ABC.");
-    EXPECT_EQ(script::Instantiate<StreamAdapter::Adapter>(domain, "T.Empty")->Read(buffer.data(), 0, 6), 0);
+    EXPECT_EQ(Kept(script::Instantiate<StreamAdapter::Adapter>(domain, "T.Empty"))->Read(buffer.data(), 0, 6), 0);
     EXPECT_EQ(buffer, "..ABC.");
 }
 
 TEST_F(ScriptAdaptersTest, TheHostSizesWritesAndFillsAScriptsMessage) {
-    const auto note = script::Instantiate<IMessageAdapter::Adapter>(domain, "T.Note");
+    const auto note = Kept(script::Instantiate<IMessageAdapter::Adapter>(domain, "T.Note"));
     ASSERT_TRUE(note);
     EXPECT_EQ(note->CalculateSize(), 3);
     EXPECT_EQ(note->WriteTo(), "ABC");
@@ -160,7 +168,7 @@ TEST_F(ScriptAdaptersTest, TheHostSizesWritesAndFillsAScriptsMessage) {
     EXPECT_THAT(Calls(), ElementsAre("merged xyz"));
 
     // Without the members a message is empty, and takes nothing in.
-    const auto blank = script::Instantiate<IMessageAdapter::Adapter>(domain, "T.Blank");
+    const auto blank = Kept(script::Instantiate<IMessageAdapter::Adapter>(domain, "T.Blank"));
     EXPECT_EQ(blank->CalculateSize(), 0);
     EXPECT_EQ(blank->WriteTo(), "");
     blank->MergeFrom("xyz");
@@ -168,7 +176,7 @@ TEST_F(ScriptAdaptersTest, TheHostSizesWritesAndFillsAScriptsMessage) {
 }
 
 TEST_F(ScriptAdaptersTest, AScriptsInputOutputErrorHasItsOwnMembersOrTheErrorsAndKeepsWhatIsSetOnIt) {
-    const auto diskFull = script::Instantiate<IOExceptionAdapter::Adapter>(domain, "T.DiskFull");
+    const auto diskFull = Kept(script::Instantiate<IOExceptionAdapter::Adapter>(domain, "T.DiskFull"));
     ASSERT_TRUE(diskFull);
     EXPECT_EQ(diskFull->Message(), "磁盘已满");
     EXPECT_EQ(diskFull->Source(), "[]");
@@ -178,25 +186,48 @@ TEST_F(ScriptAdaptersTest, AScriptsInputOutputErrorHasItsOwnMembersOrTheErrorsAn
     EXPECT_EQ(diskFull->HelpLink(), "help/disk");
     EXPECT_EQ(diskFull->StackTrace(), "");
 
-    const auto plain = script::Instantiate<IOExceptionAdapter::Adapter>(domain, "T.PlainError");
+    const auto plain = Kept(script::Instantiate<IOExceptionAdapter::Adapter>(domain, "T.PlainError"));
     EXPECT_EQ(plain->Message(), IOExceptionAdapter::Adapter::DEFAULT_MESSAGE);
     EXPECT_EQ(plain->HelpLink(), "") << "each error keeps its own";
     EXPECT_EQ(plain->ToString(), "T.PlainError");
 }
 
 TEST_F(ScriptAdaptersTest, AScriptsSequencesAreReadAsBytesOrAsValues) {
-    const auto bytes = script::Instantiate<ByteEnumerableAdapter::Adapter>(domain, "T.Bytes");
+    const auto bytes = Kept(script::Instantiate<ByteEnumerableAdapter::Adapter>(domain, "T.Bytes"));
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->Bytes(), std::string("\x00\x7F\xFF", 3));
     EXPECT_THROW(bytes->Values(), std::logic_error) << "only the bytes are forwarded";
-    EXPECT_THAT([&] { script::Instantiate<ByteEnumerableAdapter::Adapter>(domain, "T.NotBytes")->Bytes(); },
+    EXPECT_THAT([&] { Kept(script::Instantiate<ByteEnumerableAdapter::Adapter>(domain, "T.NotBytes"))->Bytes(); },
                 ThrowsMessage<ScriptError>(HasSubstr("not a byte")));
 
-    const auto values = script::Instantiate<IEnumerableAdapter::Adapter>(domain, "T.Values");
+    const auto values = Kept(script::Instantiate<IEnumerableAdapter::Adapter>(domain, "T.Values"));
     ASSERT_TRUE(values);
     EXPECT_THAT(values->Values(), ElementsAre(1, "二", nlohmann::ordered_json{{"x", 3}}));
-    EXPECT_THAT(script::Instantiate<IEnumerableAdapter::Adapter>(domain, "T.NoValues")->Values(), IsEmpty());
+    EXPECT_THAT(Kept(script::Instantiate<IEnumerableAdapter::Adapter>(domain, "T.NoValues"))->Values(), IsEmpty());
     EXPECT_EQ(lua_gettop(domain.State()), 0) << "nothing is left on the stack";
+}
+
+TEST_F(ScriptAdaptersTest, AScriptRoutineTellsWhetherItGoesOnAndHowLongItWaits) {
+    Load(R"(
+        local Steps = Class("T.Steps", IEnumerator)
+        function Steps:MoveNext()
+            self.step = (self.step or 0) + 1
+            return self.step < 3
+        end
+        function Steps:get_Current() return self.step == 1 and 2.5 or nil end
+        Class("T.NoSteps", IEnumerator)
+    )");
+    const auto steps = Kept(script::Instantiate<RoutineAdapter::Adapter>(domain, "T.Steps"));
+    ASSERT_TRUE(steps);
+    EXPECT_TRUE(steps->MoveNext());
+    EXPECT_EQ(steps->Current(), 2.5f);
+    EXPECT_TRUE(steps->MoveNext());
+    EXPECT_EQ(steps->Current(), 0);  // the next frame
+    EXPECT_FALSE(steps->MoveNext());
+
+    const auto none = Kept(script::Instantiate<RoutineAdapter::Adapter>(domain, "T.NoSteps"));
+    EXPECT_FALSE(none->MoveNext());
+    EXPECT_EQ(none->Current(), 0);
 }
 
 }  // namespace

@@ -74,6 +74,57 @@ TEST_F(SampleScriptTest, AFailedReplyAndAScreenThatIsOpenAlready) {
     EXPECT_TRUE(user.Sees("没问到"));
 }
 
+/// The texts in the script's global list `name`.
+std::vector<std::string> ScriptList(const char* name) {
+    std::vector<std::string> texts;
+    auto* state = Domain().State();
+    lua_getglobal(state, name);
+    for (lua_Integer i = 1; lua_rawgeti(state, -1, i) == LUA_TSTRING; ++i) {
+        texts.emplace_back(lua_tostring(state, -1));
+        lua_pop(state, 1);
+    }
+    lua_pop(state, 2);
+    return texts;
+}
+
+TEST_F(SampleScriptTest, AScriptObjectRunsAsARoutineUntilItEndsFailsOrIsStopped) {
+    // Three steps: a wait of a second after the first, of a frame after the second; the end after the third.
+    RunScript(R"(
+        steps = {}
+        local Counter = Class("T.Counter", IEnumerator)
+        function Counter:MoveNext()
+            self.step = (self.step or 0) + 1
+            steps[#steps + 1] = self.name .. self.step
+            if self.fails and self.step == 2 then error("no step " .. self.step) end
+            return self.step < 3
+        end
+        function Counter:get_Current() return self.step == 1 and WaitForSeconds(1) or nil end
+        local routines = Vantoro.Init().ScriptRuntimeManager.ScriptRoutine
+        function start(name, fails)
+            local counter = Counter()
+            counter.name, counter.fails = name, fails
+            return routines:StartScriptRoutine(counter)
+        end
+        stopped = start("s")
+        start("a")
+        start("f", true)
+        collectgarbage()
+    )");
+    EXPECT_THAT(ScriptList("steps"), ElementsAre("s1", "a1", "f1"));
+    RunScript("Vantoro.Init().ScriptRuntimeManager.ScriptRoutine:StopScriptRoutine(stopped)");
+    Advance(0.5f);
+    EXPECT_THAT(ScriptList("steps"), SizeIs(3));
+
+    Advance(0.6f);
+    Frames(3);
+    EXPECT_THAT(ScriptList("steps"), ElementsAre("s1", "a1", "f1", "a2", "f2", "a3"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("no step 2"), HasSubstr("stack traceback"))));
+
+    ASSERT_EQ(Domain().Compile("Vantoro.Init().ScriptRuntimeManager.ScriptRoutine:StartScriptRoutine({})", "test"),
+              std::nullopt);
+    EXPECT_THAT(Domain().Run(), Optional(HasSubstr("function or IEnumerator expected")));
+}
+
 /// The client with a script of the test's own in its packaged folder.
 class ScriptLoadingTest : public ClientTest {
 protected:

@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "engine/core/console.h"
 #include "ops/scripthost/lua_support.h"
 #include "ops/scripthost/script_bindings.h"
 #include "ops/scripthost/script_values.h"
@@ -281,6 +282,49 @@ void IOExceptionAdapter::Adapter::HostBody(int member, int arguments, int result
     }
     if (results == 0) return lua_pop(state, 1);
     for (int extra = 1; extra < results; ++extra) lua_pushnil(state);
+}
+
+RoutineAdapter::Adapter::Adapter(ScriptDomain& domain, lua_State* state, int instanceIndex)
+    : ScriptProxy(*FindHostType("IEnumerator"), domain, state, instanceIndex) {}
+
+bool RoutineAdapter::Adapter::MoveNext() {
+    if (!IsBound()) return false;
+    Forward(MOVE_NEXT, 0, 1);
+    const bool more = lua_toboolean(State(), -1);
+    lua_pop(State(), 1);
+    return more;
+}
+
+float RoutineAdapter::Adapter::Current() {
+    if (!IsBound()) return 0;
+    Forward(GET_CURRENT, 0, 1);
+    const float seconds = script::WaitSeconds(State(), -1);
+    lua_pop(State(), 1);
+    return seconds;
+}
+
+Routine RoutineAdapter::Run(std::shared_ptr<Adapter> routine) {
+    // However the routine ends, stopped from outside included, the object is let go.
+    const struct Held {
+        Adapter& routine;
+        ~Held() { routine.LetGo(); }
+    } held{*routine};
+    routine->Keep();
+    for (;;) {
+        float seconds = 0;
+        try {
+            if (!routine->MoveNext()) co_return;
+            seconds = routine->Current();
+        } catch (const ScriptError& failure) {
+            console::Write({console::Level::Exception, failure.what(), "a script routine"});
+            co_return;
+        }
+        if (seconds > 0) {
+            co_await Seconds(seconds);
+        } else {
+            co_await NextFrame();
+        }
+    }
 }
 
 ByteEnumerableAdapter::Adapter::Adapter(ScriptDomain& domain, lua_State* state, int instanceIndex)

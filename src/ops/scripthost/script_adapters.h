@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/routine.h"
 #include "ops/scripthost/script_proxy.h"
 #include "ops/scripthost/script_ui_base.h"
 
@@ -29,6 +30,30 @@ public:
         void HostBody(int member, int arguments, int results) override;
         void OnBound() override;
     };
+};
+
+/// Lets script classes be routines that the host runs as its own, as it runs a function handed to its routine runner:
+/// "MoveNext" takes the routine up to its next wait and tells whether there is one, and "Current" is then that wait,
+/// as the function would yield it.
+class RoutineAdapter {
+public:
+    class Adapter final : public ScriptProxy {
+    public:
+        Adapter(ScriptDomain& domain, lua_State* state, int instanceIndex);
+
+        /// False once the routine has ended, and for a class without the member.
+        bool MoveNext();
+        /// The seconds that the last step asks to wait: `WaitForSeconds(s)` or a number; 0 for the next frame.
+        float Current();
+        void Reset() { Forward(RESET, 0, 0); }
+
+    private:
+        enum Member { MOVE_NEXT, GET_CURRENT, RESET };
+    };
+
+    /// Takes the script object's steps, each after the wait that the one before asked for, until it ends, its
+    /// interpreter goes or a step fails, which is logged. The object is kept while it runs.
+    static Routine Run(std::shared_ptr<Adapter> routine);
 };
 
 /// Lets script classes derive from the host's byte stream. The host reads from one through `Read`.

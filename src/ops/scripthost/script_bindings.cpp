@@ -352,7 +352,11 @@ ScriptRuntimeRoutine& CheckRoutines(lua_State* state) {
 }
 int StartScriptRoutine(lua_State* state) {
     auto& routines = CheckRoutines(state);
-    luaL_checktype(state, 2, LUA_TFUNCTION);
+    if (auto routine = std::dynamic_pointer_cast<RoutineAdapter::Adapter>(ProxyOf(state, 2))) {
+        lua_pushinteger(state, routines.StartScriptRoutine(std::move(routine)));
+        return 1;
+    }
+    if (!lua_isfunction(state, 2)) return luaL_typeerror(state, 2, "function or IEnumerator");
     lua_pushinteger(state, routines.StartScriptRoutine(std::make_shared<const ScriptRef>(state, 2)));
     return 1;
 }

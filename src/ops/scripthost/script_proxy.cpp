@@ -56,6 +56,7 @@ std::shared_ptr<ScriptProxy> MakeProxy(const AdapterSpec& spec, ScriptDomain& do
     using Maker = std::shared_ptr<ScriptProxy> (*)(ScriptDomain&, lua_State*, int);
     static const std::pair<std::string_view, Maker> makers[] = {
         {"ScriptUIBase", Make<ScriptUIBaseAdapter>},
+        {"IEnumerator", Make<RoutineAdapter>},
         {"IMessage", Make<IMessageAdapter>},
         {"IOException", Make<IOExceptionAdapter>},
         {"ByteEnumerable", Make<ByteEnumerableAdapter>},
@@ -102,6 +103,7 @@ int BaseToString(lua_State* state) {
 const std::vector<AdapterSpec>& HostTypes() {
     static const std::vector<AdapterSpec> types = {
         {"ScriptUIBase", {{"get_UITypes"}, {"OnInit", true}, {"OnShow", true}, {"OnUpdate", true}, {"OnHide", true}}},
+        {"IEnumerator", {{"MoveNext"}, {"get_Current"}, {"Reset"}}},
         {"IMessage", {{"MergeFrom"}, {"WriteTo"}, {"CalculateSize"}}},
         {"IOException",
          {{"get_Message", true},

@@ -48,15 +48,23 @@ Routine RunScript(ScriptRefPtr routine) {
 }  // namespace
 
 int ScriptRuntimeRoutine::StartScriptRoutine(ScriptRefPtr routine) {
-    std::erase_if(_running, [](const auto& entry) { return !entry.second.IsRunning(); });
     auto* state = routine->State();
     auto* thread = lua_newthread(state);
     routine->Push();
     lua_xmove(state, thread, 1);
     const auto held = std::make_shared<const ScriptRef>(state, -1);
     lua_pop(state, 1);
+    return Run(RunScript(held));
+}
+
+int ScriptRuntimeRoutine::StartScriptRoutine(std::shared_ptr<RoutineAdapter::Adapter> routine) {
+    return Run(RoutineAdapter::Run(std::move(routine)));
+}
+
+int ScriptRuntimeRoutine::Run(Routine routine) {
+    std::erase_if(_running, [](const auto& entry) { return !entry.second.IsRunning(); });
     const int handle = ++_lastHandle;
-    _running[handle] = StartRoutine(RunScript(held));
+    _running[handle] = StartRoutine(std::move(routine));
     return handle;
 }
 

@@ -5,21 +5,27 @@
 
 #include "engine/io/asset.h"
 #include "framework/core/base_component.h"
+#include "ops/scripthost/script_adapters.h"
 #include "ops/scripthost/script_ref.h"
 
 namespace vantoro {
 
-/// Runs script functions as routines on the root object, so that they survive scene changes. A routine waits by
-/// yielding `WaitForSeconds(s)`, a number of seconds, or nothing for the next frame. Script code reaches it as
+/// Runs script functions, and objects of script classes that extend `IEnumerator` (see `RoutineAdapter`), as routines
+/// on the root object, so that they survive scene changes. A routine waits by yielding `WaitForSeconds(s)`, a number
+/// of seconds, or nothing for the next frame. Script code reaches it as
 /// `Vantoro.Init().ScriptRuntimeManager.ScriptRoutine`. Main thread.
 class ScriptRuntimeRoutine final : public Behaviour {
 public:
     /// Runs the function up to its first wait at once. A failure is logged with its traceback and ends the routine.
     int StartScriptRoutine(ScriptRefPtr routine);
+    /// The same for a script object, whose first step is taken at once.
+    int StartScriptRoutine(std::shared_ptr<RoutineAdapter::Adapter> routine);
     void StopScriptRoutine(int handle);
     void StopAllScriptRoutine();
 
 private:
+    int Run(Routine routine);
+
     std::map<int, RoutineHandle> _running;
     int _lastHandle = 0;
 };
