@@ -291,6 +291,17 @@ TEST_F(ScriptPanelsTest, LayersAndAnOrderOfUpdatesThatPanelsChangeAsItRuns) {
     EXPECT_THAT(Manager().LayerOf(UITypes::Panel).Parent().Children(), SizeIs(6));
 }
 
+TEST_F(ScriptPanelsTest, APanelLivesThroughACollectionInTheCallbackOfItsOpening) {
+    // Nothing of the script holds the instance: its methods do not capture it.
+    RunScript(R"(panel("Quiet", UITypes.Panel))");
+    RunScript(R"(
+        Vantoro.Init().ScriptUIManager:LoadPanel("Quiet", "ui/ScriptProbe.ui.json", nil, function() collectgarbage() end)
+    )");
+    Frames();
+    Manager().UnLoadPanel("Quiet");
+    EXPECT_THAT(Take(), AllOf(Contains("Quiet update"), Contains("Quiet hide true")));
+}
+
 TEST_F(ScriptPanelsTest, APanelWithoutATemplateOrAClassLeavesNothingBehind) {
     Manager().LoadPanel("A", "ui/Missing.ui.json", nullptr, Note("shown"));
     Manager().LoadPanel("Unknown", SCREEN, nullptr, Note("shown"));

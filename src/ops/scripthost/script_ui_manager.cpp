@@ -69,6 +69,8 @@ void ScriptUIManager::LoadPanel(const std::string& panelName, const std::string&
             Release(object);
             return VantoLog::error("没有这个脚本界面:" + typeName + (item ? "" : " (" + path + " is not a screen)"));
         }
+        // From here on: the callbacks of its opening run script code, whose collector could take it otherwise.
+        Keep(panel, true);
         const auto layer = LayerOf(panel->UITypes());  // asked before OnInit
         item.SetParent(layer);
         object->SetLocalPose(Vec3(0));
@@ -80,7 +82,6 @@ void ScriptUIManager::LoadPanel(const std::string& panelName, const std::string&
         Release(object);
         throw;
     }
-    Keep(panel, true);
     _uiDataDic[panelName] = panel;
     _curShowUI.push_back(panel);
 }
