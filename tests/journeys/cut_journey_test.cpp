@@ -12,7 +12,6 @@
 #include "session/account/account_manager.h"
 #include "session/launch/launcher_state.h"
 #include "session/launch/scene_fsm_component.h"
-#include "session/launch/scene_state_tool.h"
 #include "support/client_test.h"
 #include "support/travel.h"
 #include "world/components/player_collider_go_to_space.h"
@@ -130,7 +129,6 @@ protected:
 
     void Launch() {
         Settings::Instance().Load(server.SettingsFile());
-        SceneStateTool::ForgetSpaceChange();  // as a new process would
         engine.emplace(options);
         http::CapTimeouts(HTTP_TIMEOUT_SECONDS);  // before the launch asks for anything
         turns.clear();                            // every screen opens anew

@@ -8,6 +8,7 @@
 #include "pack/packaged_folder.h"
 #include "session/launch/game_space_info.h"
 #include "session/launch/scene_fsm_component.h"
+#include "session/launch/scene_state_tool.h"
 #include "world/screens/user_guide_panel.h"
 
 namespace vantoro {
@@ -67,6 +68,9 @@ void ClientTest::Launch() {
 void ClientTest::Quit() {
     engine.reset();
     Singletons::Reset();
+    // An enter reply parked while a space loaded would otherwise meet the next launch's first space, which a new
+    // process would never see.
+    SceneStateTool::ForgetSpaceChange();
 }
 
 void ClientTest::CopyBundles() {
