@@ -19,8 +19,10 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # These two settings are what ccache needs to cache users of a precompiled header.
-    # The base folder lets separate checkouts of the tree share one cache.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    # One cache for every clone of the tree, wherever it lies: the launcher says how.
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/tools/scripts/cached-compile ${CMAKE_SOURCE_DIR})
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp" -fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.)
+    # A user of a precompiled header needs only the header's compiled form, not its path, which would differ from
+    # one clone to another.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 endif()

@@ -75,8 +75,8 @@ function(vantoro_built_in_models target name)
     foreach(source ${sources})
         file(RELATIVE_PATH path ${arg_BASE} ${source})
         string(REGEX REPLACE "\\.model\\.json$" ".glb" path ${path})
-        add_custom_command(OUTPUT ${generated}/${path} DEPENDS vantoro-model ${source} ${parts}
-            COMMAND vantoro-model ${source} ${generated}/${path} COMMENT "Generating ${path}")
+        add_custom_command(OUTPUT ${generated}/${path} DEPENDS ${VANTORO_vantoro-model} ${source} ${parts}
+            COMMAND ${VANTORO_vantoro-model} ${source} ${generated}/${path} COMMENT "Generating ${path}")
         list(APPEND models ${generated}/${path})
     endforeach()
     vantoro_built_in(${target} ${name} BASE ${generated} FILES ${models})

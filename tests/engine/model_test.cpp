@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/screen.h"
 #include "support/engine_test.h"
+#include "support/folders.h"
 #include "support/near.h"
 
 namespace vantoro {
@@ -102,7 +103,7 @@ TEST_F(ModelTest, AForeignFileComesInLeftHandedUnderAWrapper) {
 
 TEST_F(ModelTest, DamageIsAnErrorThatNamesTheFileAndLeavesNothingBehind) {
     const std::tuple<const char*, json, const char*> cases[] = {
-        {"/buffers/0/uri", VANTORO_SOURCE_DIR "/CMakeLists.txt", "self-contained"},
+        {"/buffers/0/uri", (SourceFolder() / "CMakeLists.txt").string(), "self-contained"},
         {"/nodes/0/mesh", 1, "no mesh 1"},
         {"/nodes/0/children", {7}, "no node 7"},
         {"/nodes/0/children", {1}, "two parents"},

@@ -1,6 +1,7 @@
 #include "engine/io/built_in.h"
 #include "engine/io/files.h"
 #include "support/engine_test.h"
+#include "support/folders.h"
 
 namespace vantoro {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 using TemplatesTest = EngineTest;
 
 TEST_F(TemplatesTest, EveryQmlFileCompilesAndLeavesTextStylesToTheWorldLabel) {
-    const std::filesystem::path content = VANTORO_SOURCE_DIR "/content";
+    const std::filesystem::path content = SourceFolder() / "content";
     for (const std::filesystem::path& file : std::filesystem::recursive_directory_iterator(content / "ui")) {
         if (file.extension() != ".qml") continue;
         SCOPED_TRACE(file);

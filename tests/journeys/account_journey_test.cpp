@@ -9,6 +9,7 @@
 #include "session/account/account_manager.h"
 #include "session/launch/scene_state_base.h"
 #include "support/client_test.h"
+#include "support/folders.h"
 #include "support/secrets.h"
 
 namespace vantoro {
@@ -69,7 +70,7 @@ protected:
         user.Tap("提交认证");
     }
 
-    sandbox::Sandbox sandbox{{.stateDir = folder / "sandbox", .storageDir = VANTORO_BUILD_DIR "/storage"}};
+    sandbox::Sandbox sandbox{{.stateDir = folder / "sandbox", .storageDir = BuildFolder() / "storage"}};
     UIRoot& ui = *Root().UIRoot;
     Scope scope;
     int logins = 0;

@@ -13,6 +13,7 @@
 #include "social/friends/mine_panel.h"
 #include "social/moderation/command_panel.h"
 #include "support/client_test.h"
+#include "support/folders.h"
 #include "support/travel.h"
 
 namespace vantoro {
@@ -34,7 +35,7 @@ constexpr char SECOND_PHONE[] = "13900000008";
 class BootJourney : public ClientTest {
 protected:
     BootJourney() : ClientTest(Content::Real, Mode::Window, Start::ByTheTest, Flow::Launcher) {
-        fs::copy(VANTORO_BUILD_DIR "/storage", tree, fs::copy_options::recursive);
+        fs::copy(BuildFolder() / "storage", tree, fs::copy_options::recursive);
         StartSandbox();
         fs::copy_file(sandbox->SettingsFile(), settingsFile);
         Launch();

@@ -13,6 +13,7 @@
 #include "session/launch/launcher_state.h"
 #include "session/launch/scene_fsm_component.h"
 #include "support/client_test.h"
+#include "support/folders.h"
 #include "support/travel.h"
 #include "world/components/player_collider_go_to_space.h"
 #include "world/systems/player_motion_detection_controller.h"
@@ -111,7 +112,7 @@ constexpr float PATIENCE_SECONDS = 90;
 class CutJourney : public ClientTest {
 protected:
     CutJourney() : ClientTest(Content::Real, Mode::Headless, Start::ByTheTest, Flow::Launcher) {
-        fs::copy(VANTORO_BUILD_DIR "/storage", folder / "tree", fs::copy_options::recursive);
+        fs::copy(BuildFolder() / "storage", folder / "tree", fs::copy_options::recursive);
         token = server.Call([](auto&, sandbox::Users& users) {
             auto& known = users.AddAccount({.phone = PHONE, .verified = true, .hasPlayer = true});
             known.profile.set_nickname("小明");

@@ -7,6 +7,7 @@
 #include "session/launch/scene_fsm_component.h"
 #include "session/launch/scene_state_tool.h"
 #include "support/client_test.h"
+#include "support/folders.h"
 #include "support/travel.h"
 
 namespace vantoro {
@@ -28,7 +29,7 @@ constexpr int MAX_FRAMES_A_LEG = 1800;
 class DoorsJourney : public ClientTest {
 protected:
     DoorsJourney() : ClientTest(Content::Real, Mode::Window, Start::ByTheTest) {
-        fs::copy(VANTORO_BUILD_DIR "/storage", folder / "tree", fs::copy_options::recursive);
+        fs::copy(BuildFolder() / "storage", folder / "tree", fs::copy_options::recursive);
         server.emplace(sandbox::Options{.stateDir = folder / "sandbox", .storageDir = folder / "tree"});
         Settings::Instance().Load(server->SettingsFile());
         Launch();

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 
 #include "engine/io/files.h"
+#include "support/folders.h"
+#include "support/private_display.h"
 #include "support/temp_folder.h"
 
 namespace vantoro {
@@ -16,6 +18,8 @@ using namespace testing;
 /// The real program, in a process of its own.
 class ProgramTest : public Test {
 protected:
+    ProgramTest() { OpenPrivateDisplay(); }
+
     /// Asks it to end once it has written `lastLine`, and gives its exit status.
     int Run(const std::string& settings, const std::string& lastLine) {
         files::Replace(folder / "settings.json", settings);
@@ -23,7 +27,7 @@ protected:
         const auto command = fmt::format(
             "echo $$; ASAN_OPTIONS=detect_leaks=0 exec '{0}/bin/vantoro' --settings '{1}/settings.json' --data-dir "
             "'{1}/data' 2>&1",
-            VANTORO_BUILD_DIR, folder.Path().string());
+            BuildFolder().string(), folder.Path().string());
         FILE* process = popen(command.c_str(), "r");
         char line[1024];
         const int pid = std::atoi(std::fgets(line, sizeof line, process));

@@ -10,6 +10,7 @@
 #include "session/account/account_manager.h"
 #include "session/launch/game_space_info.h"
 #include "support/client_test.h"
+#include "support/folders.h"
 #include "support/secrets.h"
 #include "support/travel.h"
 
@@ -43,8 +44,8 @@ const Vec3 TENT_AT{37.3f, 0, 66};
 class TourJourney : public ClientTest {
 protected:
     TourJourney() : ClientTest(Content::Real, Mode::Window, Start::ByTheTest, Flow::Launcher) {
-        fs::remove_all(VANTORO_BUILD_DIR "/screenshots/tour");  // only this run's
-        fs::copy(VANTORO_BUILD_DIR "/storage", folder / "tree", fs::copy_options::recursive);
+        fs::remove_all(BuildFolder() / "screenshots/tour");  // only this run's
+        fs::copy(BuildFolder() / "storage", folder / "tree", fs::copy_options::recursive);
         server.emplace(sandbox::Options{.stateDir = folder / "sandbox", .storageDir = folder / "tree"});
         Settings::Instance().Load(server->SettingsFile());
         showsGuide = true;

@@ -18,6 +18,7 @@
 #include "session/screens/setting_panel.h"
 #include "support/client_test.h"
 #include "support/environment.h"
+#include "support/folders.h"
 #include "support/slow_link.h"
 #include "support/travel.h"
 
@@ -239,7 +240,7 @@ protected:
         EXPECT_TRUE(AtRest()) << "still not back " << Where();
     }
 
-    sandbox::Sandbox sandbox{{.stateDir = folder / "sandbox", .storageDir = VANTORO_BUILD_DIR "/storage"}};
+    sandbox::Sandbox sandbox{{.stateDir = folder / "sandbox", .storageDir = BuildFolder() / "storage"}};
     SlowLink link{sandbox.GamePort()};
     std::mt19937 random;
     std::deque<std::string> trail;

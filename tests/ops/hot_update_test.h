@@ -3,6 +3,7 @@
 #include "ops/hotupdate/hot_patch_manager.h"
 #include "pack/bundles.h"
 #include "support/client_test.h"
+#include "support/folders.h"
 #include "support/web_server.h"
 
 namespace vantoro {
@@ -13,7 +14,7 @@ protected:
     using Bundles = std::vector<pack::PackedBundle>;
     using Outcome = std::optional<bool>;
 
-    static constexpr char SAMPLE[] = VANTORO_SOURCE_DIR "/tests/content";
+    inline static const std::filesystem::path SAMPLE = SourceFolder() / "tests/content";
     static constexpr char CATALOGUE[] = "/conf/VersionInfo.xml";
 
     HotUpdateTest();

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "sandbox/sandbox_test.h"
+#include "support/folders.h"
 
 namespace vantoro::sandbox {
 namespace {
@@ -12,7 +13,7 @@ namespace fs = std::filesystem;
 class ControlTest : public SandboxTest {
 protected:
     static std::string CommandLine(const fs::path& folder, const std::string& arguments = {}) {
-        return fmt::format("'{}/bin/vantoro-sandbox' {} --state-dir '{}'", VANTORO_BUILD_DIR, arguments,
+        return fmt::format("'{}/bin/vantoro-sandbox' {} --state-dir '{}'", BuildFolder().string(), arguments,
                            folder.string());
     }
 

@@ -3,6 +3,7 @@
 #include <google/protobuf/util/json_util.h>
 
 #include "sandbox/sandbox_test.h"
+#include "support/folders.h"
 
 namespace vantoro::sandbox {
 namespace {
@@ -85,7 +86,7 @@ protected:
 
 TEST_F(PresenceTest, ConfigurationComesFirstThenTheFourStepsAndThePlayerList) {
     msg::MsgDynamicConfigPush expected;
-    if (std::ifstream file(VANTORO_SOURCE_DIR "/tools/sandbox/world/dynamic_config.json"); file) {
+    if (std::ifstream file(SourceFolder() / "tools/sandbox/world/dynamic_config.json"); file) {
         const std::string text(std::istreambuf_iterator(file), {});
         ASSERT_TRUE(google::protobuf::util::JsonStringToMessage(text, &expected).ok());
     }

@@ -10,6 +10,7 @@
 #include "sandbox/sandbox.h"
 #include "session/launch/scene_state_base.h"
 #include "support/client_test.h"
+#include "support/folders.h"
 
 namespace vantoro {
 
@@ -27,7 +28,7 @@ protected:
     static constexpr float RETRY_SECONDS = 3.05f;
 
     LauncherStateTest() : ClientTest(Content::Real, Mode::Headless, Start::ByTheTest, Flow::Launcher) {
-        fs::copy(VANTORO_BUILD_DIR "/storage", tree, fs::copy_options::recursive);
+        fs::copy(BuildFolder() / "storage", tree, fs::copy_options::recursive);
         Launch();
     }
 

@@ -9,6 +9,7 @@
 #include "session/screens/real_name_panel.h"
 #include "session/screens/verification_code_panel.h"
 #include "support/client_test.h"
+#include "support/folders.h"
 
 namespace vantoro {
 namespace {
@@ -32,7 +33,7 @@ protected:
         user.Type(text);
     }
 
-    sandbox::Sandbox sandbox{{.stateDir = folder / "sandbox", .storageDir = VANTORO_BUILD_DIR "/storage"}};
+    sandbox::Sandbox sandbox{{.stateDir = folder / "sandbox", .storageDir = BuildFolder() / "storage"}};
     UIRoot& ui = *Root().UIRoot;
     Scope scope;
     std::vector<LoginType> logins;

@@ -9,6 +9,7 @@
 #include "session/launch/game_space_info.h"
 #include "session/launch/scene_fsm_component.h"
 #include "session/launch/scene_state_tool.h"
+#include "support/folders.h"
 #include "world/screens/user_guide_panel.h"
 
 namespace vantoro {
@@ -52,7 +53,7 @@ ClientTest::ClientTest(Content content, Mode mode, Start start, Flow flow) : Eng
     if (flow == Flow::Idle) SceneFsmComponent::MakeStates = StatesWithIdleLauncher;
     if (content == Content::Sample) {
         options.packagedFolder = folder / "packaged";
-        pack::WritePackagedFolder(VANTORO_SOURCE_DIR "/tests/content", options.packagedFolder);
+        pack::WritePackagedFolder(SourceFolder() / "tests/content", options.packagedFolder);
         engine.emplace(options);
     }
     if (start == Start::Now) Launch();

@@ -5,12 +5,15 @@
 
 #include "engine/core/random.h"
 #include "engine/ui/screen.h"
+#include "support/folders.h"
+#include "support/private_display.h"
 
 namespace vantoro {
 
 EngineTest::EngineTest(Mode mode) {
+    if (mode == Mode::Window) OpenPrivateDisplay();
     options = {.dataFolder = folder / "data",
-               .packagedFolder = VANTORO_BUILD_DIR "/packaged",
+               .packagedFolder = BuildFolder() / "packaged",
                .headless = mode == Mode::Headless};
     engine.emplace(options);
     random::Seed(1);
@@ -39,7 +42,7 @@ bool EngineTest::AdvanceUntil(const std::function<bool()>& done) {
 }
 
 std::filesystem::path EngineTest::Screenshot(const std::string& name) {
-    const std::filesystem::path file = VANTORO_BUILD_DIR "/screenshots/" + name + ".png";
+    const std::filesystem::path file = BuildFolder() / "screenshots" / (name + ".png");
     screen::SaveScreenshot(file);
     return file;
 }

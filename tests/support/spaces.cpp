@@ -8,6 +8,7 @@
 #include "framework/core/data_paths.h"
 #include "framework/resources/table_data.h"
 #include "framework/resources/template_load.h"
+#include "support/folders.h"
 
 namespace vantoro {
 namespace {
@@ -29,7 +30,7 @@ const std::set<std::string> WORLD_BEHAVIOURS{"CloudCreator",
                                              "TentInfoUI"};
 
 msg::MsgDynamicConfigPush ReadLayout() {
-    std::ifstream file(VANTORO_SOURCE_DIR "/tools/sandbox/world/dynamic_config.json");
+    std::ifstream file(SourceFolder() / "tools/sandbox/world/dynamic_config.json");
     const std::string text((std::istreambuf_iterator<char>(file)), {});
     msg::MsgDynamicConfigPush layout;
     if (!google::protobuf::util::JsonStringToMessage(text, &layout).ok()) ADD_FAILURE() << "the prop layout is damaged";
@@ -44,7 +45,7 @@ Vec3 World(const msg::axis& axis) {
 
 SpacesTest::SpacesTest(Mode mode) : ClientTest(Content::Real, mode), layout(ReadLayout()) {
     CopyBundles();
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(VANTORO_BUILD_DIR "/storage/AssetBundle")) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(BuildFolder() / "storage/AssetBundle")) {
         if (entry.path().filename() == "square102") {
             std::filesystem::copy_file(entry.path(), paths::BundleFolder() / "square102",
                                        std::filesystem::copy_options::overwrite_existing);

@@ -2,6 +2,7 @@
 
 #include "engine/io/files.h"
 #include "pack/bundles.h"
+#include "support/folders.h"
 #include "support/temp_folder.h"
 
 namespace vantoro {
@@ -10,8 +11,8 @@ namespace {
 using namespace testing;
 
 TEST(Pack, GivesTheSameScrambledBytesOnEveryRunAndListsIndirectDependencies) {
-    const auto first = pack::PackBundles(VANTORO_SOURCE_DIR "/tests/content"),
-               second = pack::PackBundles(VANTORO_SOURCE_DIR "/tests/content");
+    const auto first = pack::PackBundles(SourceFolder() / "tests/content"),
+               second = pack::PackBundles(SourceFolder() / "tests/content");
     ASSERT_EQ(first.size(), second.size());
     for (std::size_t i = 0; i < first.size(); ++i) {
         EXPECT_TRUE(first[i].bytes == second[i].bytes) << first[i].name;

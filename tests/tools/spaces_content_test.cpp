@@ -7,6 +7,7 @@
 #include "engine/ui/screen.h"
 #include "framework/resources/table_data.h"
 #include "framework/resources/template_load.h"
+#include "support/folders.h"
 #include "support/near.h"
 #include "support/spaces.h"
 
@@ -52,7 +53,7 @@ void Walk(json node, const std::filesystem::path& folder, std::vector<json>& nod
 
 /// Every node of a model's source, parts included, with the keys that make it; the root first.
 std::vector<json> NodesOf(const std::string& source) {
-    const std::filesystem::path file = VANTORO_SOURCE_DIR "/content/world/" + source + ".model.json";
+    const std::filesystem::path file = SourceFolder() / "content/world" / (source + ".model.json");
     std::vector<json> nodes;
     Walk(ReadJson(file.string()), file.parent_path(), nodes);
     return nodes;
@@ -114,9 +115,9 @@ TEST_F(SpacesContentTest, SceneCodesFindTheirSpacesAndOnlyTheSquaresAreDownloade
     }
     EXPECT_EQ(Root().TableData->GetSceneStyleInfoByServerSceneForm("101-05-01"), nullptr);
 
-    const auto bundles = ReadJson(VANTORO_SOURCE_DIR "/content/bundles.json");
+    const auto bundles = ReadJson(SourceFolder() / "content/bundles.json");
     int downloaded = 0;
-    const auto scenes = ReadJson(VANTORO_SOURCE_DIR "/content/tables/bundled/SceneInfo.json");
+    const auto scenes = ReadJson(SourceFolder() / "content/tables/bundled/SceneInfo.json");
     for (const auto& scene : scenes["SceneInfoList"]) {
         for (const auto& style : scene["StyleList"]) {
             SCOPED_TRACE(style["ABName"]);
@@ -246,7 +247,7 @@ TEST_F(SpacesContentTest, FootprintAreasHoldTheirStopZones) {
 /// Seats: their groups are numbered in order, every point is a node of the model, and one can stand up where the
 /// seat's buttons show.
 TEST_F(SpacesContentTest, SeatsNumberTheirGroupsAndLetTheirUsersStandUpWithinReach) {
-    const auto table = ReadJson(VANTORO_SOURCE_DIR "/content/tables/bundled/PropConfig.json");
+    const auto table = ReadJson(SourceFolder() / "content/tables/bundled/PropConfig.json");
     for (const auto& prop : table["PropList"]) {
         if (prop["PropType"] != 2) continue;
         for (const auto& style : prop["StyleList"]) {

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "framework/core/settings.h"
 #include "ops/hotupdate/hot_patch_manager.h"
+#include "support/folders.h"
 #include "support/travel.h"
 #include "world/components/player_collider_go_to_space.h"
 #include "world/space_fixture.h"
@@ -22,7 +23,7 @@ constexpr char ME[] = "walker";
 class SquareDownloadTest : public ClientTest {
 protected:
     SquareDownloadTest() : ClientTest(Content::Real, Mode::Headless, Start::ByTheTest) {
-        fs::copy(VANTORO_BUILD_DIR "/storage", folder / "tree", fs::copy_options::recursive);
+        fs::copy(BuildFolder() / "storage", folder / "tree", fs::copy_options::recursive);
         server.emplace(sandbox::Options{.stateDir = folder / "sandbox", .storageDir = folder / "tree", .residents = 0});
         Settings::Instance().Load(server->SettingsFile());
         SceneFsmComponent::MakeStates = StandInStates;
