@@ -27,8 +27,11 @@ function(vantoro_built_in target name)
     endforeach()
     set(stem ${CMAKE_CURRENT_BINARY_DIR}/${name})
     file(CONFIGURE OUTPUT ${stem}.qrc CONTENT "<RCC><qresource>\n${entries}</qresource></RCC>\n" @ONLY)
+    # Without the files' times, what rcc writes compiles to the same in every clone.
     add_custom_command(OUTPUT ${stem}_qrc.cpp DEPENDS ${stem}.qrc ${arg_FILES}
-        COMMAND Qt6::rcc --name ${name} --output ${stem}_qrc.cpp ${stem}.qrc COMMENT "Building in ${name}")
+        COMMAND ${CMAKE_COMMAND} -E env QT_RCC_SOURCE_DATE_OVERRIDE=1
+                $<TARGET_FILE:Qt6::rcc> --name ${name} --output ${stem}_qrc.cpp ${stem}.qrc
+        COMMENT "Building in ${name}")
     target_sources(${target} PRIVATE ${stem}_qrc.cpp)
     vantoro_compiled_qml(${target} ${name} BASE ${arg_BASE} FILES ${arg_FILES})
 endfunction()

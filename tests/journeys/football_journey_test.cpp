@@ -127,11 +127,15 @@ TEST_F(FootballJourney, AGoalForEachSideSeenByBothUsers) {
     // The show drops the ball 3 s after the goal, unless the server's kick-off, a second later, came first.
     Advance(2.4f);
     Screenshot("football_show");
-    // The keeper hears the kick-off, which puts the ball back on its spot.
-    for (bool kickedOff = false; !kickedOff;) {
+    // The keeper hears the kick-off, which puts the ball back on its spot. The server's clock is real time: on a busy
+    // machine the kick-off may already be among what the keeper heard above.
+    const auto isKickOff = [](const msg::MsgSoccerBallPush& path) {
+        return path.trails_size() == 1 && path.trails(0).hitpointy() == 49300;
+    };
+    for (bool kickedOff = std::ranges::any_of(Of<msg::MsgSoccerBallPush>(heard), isKickOff); !kickedOff;) {
         const auto message = keeper->NextOfAnyClass();
         const auto* path = dynamic_cast<const msg::MsgSoccerBallPush*>(message.get());
-        kickedOff = path && path->trails_size() == 1 && path->trails(0).hitpointy() == 49300;
+        kickedOff = path && isKickOff(*path);
     }
     ASSERT_TRUE(AdvanceUntil([] {
         return std::abs(Ball()->GetSceneObject().Position().z - KICK_OFF.z) < 0.01f &&

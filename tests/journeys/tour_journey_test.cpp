@@ -40,11 +40,13 @@ const Vec3 ON_THE_STAGE{10.5f, 0.6f, 17.2f};
 const Vec3 TENT_AT{37.3f, 0, 66};
 
 /// A new user, in a real window on a sandbox of its own, from the first launch through every space and every screen
-/// that a tap can reach, by taps and drags alone. Each stop leaves a screenshot in screenshots/tour/.
+/// that a tap can reach, by taps and drags alone. The tour has three legs, which run side by side: each signs up
+/// anew, and the second and third walk out of the home to the square before they go on. Each stop leaves a
+/// screenshot in screenshots/tour/, taken by the leg that first comes to it.
 class TourJourney : public ClientTest {
 protected:
     TourJourney() : ClientTest(Content::Real, Mode::Window, Start::ByTheTest, Flow::Launcher) {
-        fs::remove_all(BuildFolder() / "screenshots/tour");  // only this run's
+        fs::remove(WaitedInVain());  // only this run's
         fs::copy(BuildFolder() / "storage", folder / "tree", fs::copy_options::recursive);
         server.emplace(sandbox::Options{.stateDir = folder / "sandbox", .storageDir = folder / "tree"});
         Settings::Instance().Load(server->SettingsFile());
@@ -56,17 +58,24 @@ protected:
     /// Runs game time until `done` holds; fails the journey after 20 s of real time, with a picture of the screen.
     void Until(const std::function<bool()>& done, const std::string& what) {
         if (AdvanceUntil(done)) return;
-        throw std::runtime_error("no " + what + "; the screen is in " + Screenshot("tour/waited_in_vain").string());
+        Screenshot(WaitedInVain().stem().string().insert(0, "tour/"));
+        throw std::runtime_error("no " + what + "; the screen is in " + WaitedInVain().string());
     }
     /// And lets the sheet that brought it come to rest.
     void UntilSeen(const std::string& name) {
         Until([&] { return user.Sees(name); }, name);
         Advance(0.3f);
     }
-    /// Lets sheets and tweens settle, then takes the picture.
+    /// Lets sheets and tweens settle, then takes the picture, unless another leg takes it.
     void Look(const std::string& name) {
         Advance(0.4f);
-        Screenshot("tour/" + name);
+        if (looks) Screenshot("tour/" + name);
+    }
+    /// Where this leg leaves a picture of the screen that it waited on in vain.
+    static fs::path WaitedInVain() {
+        return BuildFolder() / "screenshots/tour" /
+               (std::string("waited_in_vain_") + testing::UnitTest::GetInstance()->current_test_info()->name() +
+                ".png");
     }
     void Fill(const std::string& field, const std::string& text) {
         user.Tap(field);
@@ -124,10 +133,27 @@ protected:
     }
 
     void SignUp();
+    void IntoTheHome();
     void AroundTheHome();
+    /// Which the square's prompts are to keep clear of.
+    void SetAMood();
+    void OutToTheSquare();
     void AroundTheSquare();
     void InATent();
     void ToTheCoffeeShopAndHome();
+    /// The first three steps of every leg, for the legs that leave their pictures to the first.
+    void QuietlyToTheSquare() {
+        looks = false;
+        SignUp();
+        IntoTheHome();
+        SetAMood();
+        OutToTheSquare();
+        looks = true;
+    }
+    /// What the client wrote and uploads holds no secret of the sign-up.
+    void ExpectNoSecretWritten();
+
+    bool looks = true;
 
     std::string uid;
     std::string smsCode;
@@ -190,17 +216,18 @@ void TourJourney::SignUp() {
 
     Until([&] { return GameSpaceInfo::Instance().GetCurrentSceneCode().starts_with("201-01-"); }, "the way home");
     uid = GameSpaceInfo::Instance().GetCurrentSceneCode().substr(7);
-    Screenshot("tour/loading");
+    if (looks) Screenshot("tour/loading");
 }
 
-void TourJourney::AroundTheHome() {
-    const std::string home = "201-01-" + uid;
+void TourJourney::IntoTheHome() {
     UntilSeen("inHomeCloseButton");
     Look("guide_home");
     user.Tap("inHomeCloseButton");
-    Arrive(home);
+    Arrive("201-01-" + uid);
     Look("home");
+}
 
+void TourJourney::AroundTheHome() {
     // A few steps by the stick, which appears under the finger.
     const Vec2 finger = screen::Size() * Vec2(0.5f, 0.3f);
     user.Press(finger);
@@ -239,14 +266,7 @@ void TourJourney::AroundTheHome() {
     Answer("取消");
     Advance(0.3f);
 
-    OpenOwnButton("userMoodButton");
-    user.Tap("userMoodButton");
-    UntilSeen("confirmBut");
-    Fill("inputField", "今天去广场晒太阳");
-    user.TapAt(user.Find("panel").Children().at(1).ScreenPosition());
-    Look("mood_editor");
-    user.Tap("confirmBut");
-    Look("home_mood");
+    SetAMood();
 
     OpenOwnButton("userInfoButton");
     user.Tap("userInfoButton");
@@ -292,20 +312,33 @@ void TourJourney::AroundTheHome() {
     Look("home_bubble");
     EXPECT_LT(Box("有人一起去广场吗？").right, Box("noticeBut").left) << "the bubble is clear of the buttons";
     EXPECT_LT(Box("moodImage").right, Box("noticeBut").left) << "the mood is clear of the buttons";
+}
 
+void TourJourney::SetAMood() {
+    OpenOwnButton("userMoodButton");
+    user.Tap("userMoodButton");
+    UntilSeen("confirmBut");
+    Fill("inputField", "今天去广场晒太阳");
+    user.TapAt(user.Find("panel").Children().at(1).ScreenPosition());
+    Look("mood_editor");
+    user.Tap("confirmBut");
+    Look("home_mood");
+}
+
+void TourJourney::OutToTheSquare() {
     // Out of the door, which offers the two squares.
     StandAt({12.3f, 0, 10.1f});
     UntilSeen("春日广场");
     Look("square_choice");
     user.Tap("春日广场");
     Until([&] { return GameSpaceInfo::Instance().GetCurrentSceneCode() == SQUARE; }, "the square");
-}
-
-void TourJourney::AroundTheSquare() {
     UntilSeen("inSquareCloseButton");
     Look("guide_square");
     user.Tap("inSquareCloseButton");
     Arrive(SQUARE);
+}
+
+void TourJourney::AroundTheSquare() {
     server->WalkResidents(3);
     Look("square");
 
@@ -480,21 +513,35 @@ void TourJourney::ToTheCoffeeShopAndHome() {
     Look("home_again");
 }
 
-TEST_F(TourJourney, ANewUserVisitsEverySpaceAndScreenByTouchAlone) {
-    SignUp();
-    AroundTheHome();
-    AroundTheSquare();
-    InATent();
-    ToTheCoffeeShopAndHome();
+void TourJourney::ExpectNoSecretWritten() {
     log.TakeErrors();
-
-    // After it all, what the client wrote and uploads holds no secret.
     Root().localLogMgr->SendLogInfoForServer(false, LogFileType::Error);
     std::vector<Written> written = WrittenFiles(folder / "data", folder / "data/private.json");
     for (const auto& line : log.Lines()) written.emplace_back("the console", line);
     for (const auto& upload : server->Accepted("/Logs/"))
         written.emplace_back("the upload " + upload.path, upload.body);
     ExpectNoSecretIn(written, IDENTITY, smsCode);
+}
+
+TEST_F(TourJourney, ANewUserSignsUpAndGoesRoundTheHomeAndOutToTheSquareByTouchAlone) {
+    SignUp();
+    IntoTheHome();
+    AroundTheHome();
+    OutToTheSquare();
+    ExpectNoSecretWritten();
+}
+
+TEST_F(TourJourney, ANewUserGoesRoundTheSquareByTouchAlone) {
+    QuietlyToTheSquare();
+    AroundTheSquare();
+    ExpectNoSecretWritten();
+}
+
+TEST_F(TourJourney, ANewUserRentsATentAndGoesByTheCoffeeShopHomeByTouchAlone) {
+    QuietlyToTheSquare();
+    InATent();
+    ToTheCoffeeShopAndHome();
+    ExpectNoSecretWritten();
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 #include <asio.hpp>
+#include <fmt/format.h>
 
 #include "sandbox/connection.h"
+#include "sandbox/free_port.h"
 #include "sandbox/log.h"
 
 namespace vantoro::sandbox {
@@ -50,9 +52,12 @@ struct GameServer::Listener : tcp::acceptor {
 };
 
 GameServer::GameServer(Loop& loop, Users& users, int port)
-    : _users(users),
-      _listener(std::make_unique<Listener>(loop.Context(), tcp::endpoint(asio::ip::address_v4::loopback(), port))),
-      _port(_listener->local_endpoint().port()) {
+    : _users(users), _listener(std::make_unique<Listener>(loop.Context())), _port(port) {
+    if (port == 0) {
+        BindToFreePort([this](int candidate) { return (_port = candidate, Bind()); });
+    } else if (!Bind()) {
+        throw std::runtime_error(fmt::format("cannot listen on port {}", port));
+    }
     Accept();
 }
 
@@ -80,12 +85,19 @@ void GameServer::Restore() {
 }
 
 void GameServer::Listen() {
-    const tcp::endpoint endpoint(asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(_port));
-    _listener->open(endpoint.protocol());
-    _listener->set_option(tcp::acceptor::reuse_address(true));
-    _listener->bind(endpoint);
-    _listener->listen();
+    if (!Bind()) throw std::runtime_error(fmt::format("cannot listen on port {} again", _port));
     Accept();
+}
+
+bool GameServer::Bind() {
+    const tcp::endpoint endpoint(asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(_port));
+    std::error_code error;
+    _listener->open(endpoint.protocol(), error);
+    if (!error) _listener->set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error) _listener->bind(endpoint, error);
+    if (!error) _listener->listen(asio::socket_base::max_listen_connections, error);
+    if (error) _listener->close(error);
+    return !error;
 }
 
 bool GameServer::ServeOrCut(Connection& connection, const IMessage& request, int requestId) {

@@ -82,6 +82,8 @@ private:
     /// False when the request is not to be served.
     bool ServeOrCut(Connection& connection, const IMessage& request, int requestId);
     void Listen();
+    /// Opens the listener on `_port`; false, and closed, when that fails.
+    bool Bind();
 
     Users& _users;
     std::unique_ptr<Listener> _listener;

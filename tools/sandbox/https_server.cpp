@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "sandbox/free_port.h"
 #include "sandbox/log.h"
 #include "tls/self_signed.h"
 
@@ -73,7 +74,8 @@ HttpsServer::HttpsServer(Loop& loop, const StateFolder& folder, int port)
     };
     _server->Get(".*", handler).Post(".*", handler).Put(".*", handler);
 
-    const int bound = port == 0 ? _server->bind_to_any_port(HOST) : _server->bind_to_port(HOST, port) ? port : -1;
+    const auto bind = [this](int candidate) { return _server->bind_to_port(HOST, candidate); };
+    const int bound = port == 0 ? BindToFreePort(bind) : bind(port) ? port : -1;
     if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", HOST, port));
     _url = fmt::format("https://{}:{}", HOST, bound);
 }
