@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "sandbox/sandbox_test.h"
@@ -146,6 +147,20 @@ TEST_F(GameServerTest, NewerConnectionTakesTheUserOver) {
     ASSERT_TRUE(newer.Ends());
     EXPECT_FALSE(sandbox.Call([](GameServer&, Users& users) { return users.Find("ann")->IsOnline(); }));
     EXPECT_EQ(*timesOffline, 2);
+}
+
+TEST_F(GameServerTest, PortsOfItsOwnChoiceLieBelowTheSystemsAndATakenPortIsRefused) {
+    int firstOfTheSystems = 0;
+    std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> firstOfTheSystems;
+    const int webPort = std::stoi(sandbox.WebUrl().substr(sandbox.WebUrl().rfind(':') + 1));
+    for (const int port : {sandbox.GamePort(), webPort}) {
+        EXPECT_GT(port, 0);
+        if (firstOfTheSystems > 0) EXPECT_LT(port, firstOfTheSystems);
+    }
+
+    // A service that could not listen must not look as if it did.
+    EXPECT_THROW(Sandbox({.stateDir = folder / "game", .gamePort = sandbox.GamePort()}), std::runtime_error);
+    EXPECT_THROW(Sandbox({.stateDir = folder / "web", .webPort = webPort}), std::runtime_error);
 }
 
 }  // namespace

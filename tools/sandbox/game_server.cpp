@@ -96,8 +96,10 @@ bool GameServer::Bind() {
     if (!error) _listener->set_option(tcp::acceptor::reuse_address(true), error);
     if (!error) _listener->bind(endpoint, error);
     if (!error) _listener->listen(asio::socket_base::max_listen_connections, error);
-    if (error) _listener->close(error);
-    return !error;
+    if (!error) return true;
+    std::error_code ignored;
+    _listener->close(ignored);
+    return false;
 }
 
 bool GameServer::ServeOrCut(Connection& connection, const IMessage& request, int requestId) {
