@@ -396,6 +396,13 @@ protected:
             CountParseFailures();
         }
         this->Advance(0.5f);
+        // On one connection that lasted, every frame is heard: delivered, or reported as not parsed.
+        if (this->peer.ConnectionCount() == 1 && IsConnected()) {
+            EXPECT_TRUE(this->WaitFor([&] {
+                CountParseFailures();
+                return _counts.heard + _counts.parseFailures == _counts.sent + _counts.answers;
+            }));
+        }
         CountParseFailures();
         for (const auto& release : releases) release();
         Report(seed, seconds);
@@ -468,7 +475,7 @@ private:
         this->RecordProperty("damaged", _counts.damaged);
         this->RecordProperty("answers", _counts.answers);
         std::cout << fmt::format(
-            "seed {}, {} s: {} frames and {} answers sent in {} writes ({} split), {} frames damaged; {} heard: {} "
+            "seed {}, {} s: {} frames and {} answers sent in {} writes ({} split), {} of them damaged; {} heard: {} "
             "delivered, {} not parsed; {} connections\n",
             seed, seconds, _counts.sent, _counts.answers, _counts.writes, _counts.splits, _counts.damaged,
             _counts.heard + _counts.parseFailures, _counts.heard, _counts.parseFailures, connections);
@@ -497,7 +504,8 @@ private:
         if (wild.Chance(0.7)) wild.Fill(*reply);
         status->set_mid(Proto::GetReq(*request)->mid());
         status->set_code(wild.Chance(0.8) ? STATUS_OK : wild.Among(std::vector{0, 500, 4404, 4555}));
-        if (const auto frame = EncodeFrame(*reply)) {
+        if (auto frame = EncodeFrame(*reply)) {
+            if (wild.Damage(*frame)) ++_counts.damaged;
             this->peer.SendBytes(*frame);
             ++_counts.answers;
         }
