@@ -447,7 +447,7 @@ private:
     /// In two to four writes, with a frame or two of the client between them. What is left once the client has gone is
     /// not sent: its next connection starts afresh.
     void SendSplit(WildFiller& wild, std::string_view bytes) {
-        ++_counts.splits;
+        if (!bytes.empty()) ++_counts.splits;
         for (int parts = wild.Pick(2, 4); !bytes.empty(); --parts) {
             const std::size_t size =
                 parts > 1 ? static_cast<std::size_t>(wild.Pick(1, static_cast<int>(bytes.size()))) : bytes.size();
