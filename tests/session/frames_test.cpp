@@ -75,6 +75,23 @@ TEST_F(NetFrames, ABadFrameIsLoggedAndDroppedAndTheNextOneArrives) {
     EXPECT_THAT(notices, IsEmpty());
 }
 
+TEST_F(NetFrames, FieldsOfANewerSchemaAreSkippedInLongReadsOfEveryLength) {
+    // Unknown fields 15 to 19 of every wire type: a number, a group, eight bytes, four bytes and a length of bytes.
+    const std::string newer = Hex("78 01  83 01 08 05 84 01  89 01 01 02 03 04 05 06 07 08  95 01 01 02 03 04  9a 01");
+    // Enough lines that their parsed records take several blocks of memory.
+    constexpr int LINES = 61;
+    for (std::size_t extra = 0; extra < 8; ++extra) {
+        SCOPED_TRACE(extra);
+        const std::string body = Hex("12 02 68 69") + newer + static_cast<char>(extra) + std::string(extra, 'z');
+        std::string read;
+        for (int i = 0; i < LINES; ++i)
+            read += std::string{'\0', static_cast<char>(body.size() + 2)} + Hex("4e 24") + body;
+        peer.SendBytes(read);
+        CatchUp();
+        EXPECT_EQ(std::exchange(heard, {}), std::vector<std::string>(LINES, "hi"));
+    }
+}
+
 TEST_F(NetFrames, TheGoalsOfBothSidesArrive) {
     std::vector<bool> red;
     net.Listen<msg::MsgSoccerGoalPush>(&scope, [&](const auto& goal) { red.push_back(goal.red()); });

@@ -3,6 +3,8 @@
 #include <limits>
 #include <random>
 
+#include <fmt/format.h>
+
 #include "framework/core/events/world_events.h"
 #include "framework/resources/config_records.h"
 #include "protocol/frame.h"
@@ -21,9 +23,15 @@ using google::protobuf::FieldDescriptor;
 using google::protobuf::Reflection;
 
 /// Fills messages at random with what a server might say, and with what no server should: absent records, unknown
-/// and own uids, codes of spaces and props, huge and negative numbers, markup and long text.
+/// and own uids, codes of spaces and props, huge and negative numbers, markup, long text, records by the dozen and
+/// fields of a newer schema.
 class WildFiller {
 public:
+    /// Stands for a text that is not UTF-8, which the message itself cannot hold: `Damage` puts the bytes in its place.
+    static constexpr std::string_view NOT_UTF8_MARK = "~not-utf-8~";
+    static constexpr std::string_view NOT_UTF8 = "\xc3\x28\xa0\xa1\xe2\x28\xa1\xf0\x28\x8c\xbc";
+    static_assert(NOT_UTF8_MARK.size() == NOT_UTF8.size());
+
     WildFiller(unsigned seed, std::string ownUid) : _random(seed), _ownUid(std::move(ownUid)) {}
 
     void Fill(IMessage& message, int depth = 0) {
@@ -36,9 +44,32 @@ public:
                 SetOne(message, reflection, field, depth);
                 continue;
             }
-            const int count = Chance(0.05) ? 60 : Pick(0, 4);
+            const int count = Chance(0.05) ? 60 : depth < 2 && Chance(0.1) ? Pick(12, 48) : Pick(0, 4);
             for (int n = 0; n < count; ++n) AddOne(message, reflection, field, depth);
         }
+        if (Chance(0.2)) AddUnknownFields(*reflection.MutableUnknownFields(&message), type, depth);
+    }
+
+    /// What a careless server does to a frame now and then: a byte changed at random, a body cut short, or the bytes of
+    /// a text that is not UTF-8. True when the frame was changed.
+    bool Damage(std::string& frame) {
+        bool damaged = false;
+        for (std::size_t at = 0; (at = frame.find(NOT_UTF8_MARK, at)) != std::string::npos; at += NOT_UTF8.size()) {
+            frame.replace(at, NOT_UTF8.size(), NOT_UTF8);
+            damaged = true;
+        }
+        if (frame.size() <= HEADER || !Chance(0.06)) return damaged;
+        std::string body = frame.substr(HEADER);
+        if (Chance(0.5)) {
+            body[static_cast<std::size_t>(Pick(0, static_cast<int>(body.size()) - 1))] =
+                static_cast<char>(Pick(0, 255));
+        } else {
+            body.resize(static_cast<std::size_t>(Pick(0, static_cast<int>(body.size()) - 1)));
+        }
+        const std::size_t length = HEADER - 2 + body.size();
+        frame =
+            std::string{static_cast<char>(length >> 8), static_cast<char>(length & 0xff)} + frame.substr(2, 2) + body;
+        return true;
     }
 
     bool Chance(double p) { return std::bernoulli_distribution(p)(_random); }
@@ -49,6 +80,39 @@ public:
     }
 
 private:
+    /// The length and the id of a frame.
+    static constexpr std::size_t HEADER = 4;
+
+    /// Fields that the class does not know, of every wire type: numbers it has not given out, and now and then one
+    /// of its own numbers with whatever wire type comes, as a damaged byte makes.
+    void AddUnknownFields(google::protobuf::UnknownFieldSet& unknown, const google::protobuf::Descriptor& type,
+                          int depth) {
+        for (int n = Pick(1, 4); n > 0; --n) {
+            int number = Pick(1, 3000);
+            while (type.FindFieldByNumber(number)) ++number;
+            if (type.field_count() > 0 && Chance(0.1)) number = type.field(Pick(0, type.field_count() - 1))->number();
+            switch (Pick(0, 4)) {
+                case 0:
+                    unknown.AddVarint(number, static_cast<std::uint64_t>(Integer()));
+                    break;
+                case 1:
+                    unknown.AddFixed32(number, static_cast<std::uint32_t>(Integer()));
+                    break;
+                case 2:
+                    unknown.AddFixed64(number, static_cast<std::uint64_t>(Integer()));
+                    break;
+                case 3: {
+                    std::string bytes(static_cast<std::size_t>(Chance(0.05) ? Pick(1000, 5000) : Pick(0, 20)), '\0');
+                    for (char& byte : bytes) byte = static_cast<char>(Pick(0, 255));
+                    unknown.AddLengthDelimited(number, bytes);
+                    break;
+                }
+                default:
+                    if (depth < 3) AddUnknownFields(*unknown.AddGroup(number), type, depth + 1);
+            }
+        }
+    }
+
     std::int64_t Integer() {
         static const std::vector<std::int64_t> odd = {-1,
                                                       std::numeric_limits<std::int32_t>::max(),
@@ -96,8 +160,18 @@ private:
                                                        "{\"a\":1}",
                                                        "[1,2",
                                                        "%s%n%d"};
-        if (Chance(0.03)) return std::string(static_cast<std::size_t>(Pick(1000, 20000)), 'x');
+        if (Chance(0.03)) return LongText();
+        if (Chance(0.01)) return std::string(NOT_UTF8_MARK);
         return Chance(0.15) ? _ownUid : Among(texts);
+    }
+
+    /// Thousands of characters, of one or several bytes each.
+    std::string LongText() {
+        static const std::vector<std::string> units = {"x", "名字", "😀👍🏽", "<b>粗</b>", "\n", " ", "\u3000"};
+        const std::string& unit = Among(units);
+        std::string text;
+        for (int n = Pick(1000, 6000); n > 0; --n) text += unit;
+        return text;
     }
 
     void SetOne(IMessage& message, const Reflection& reflection, const FieldDescriptor& field, int depth) {
@@ -282,7 +356,8 @@ std::vector<Opener> BootScreens() {
 }
 
 /// Sends wild messages for as long as the settings say, on whatever the client shows, and opens or closes one of the
-/// screens now and then.
+/// screens now and then. The frames come one to a write, several to a write, or split over writes with frames of the
+/// client between them.
 template <class Base>
 class Wild : public Base {
 protected:
@@ -295,36 +370,117 @@ protected:
         WildFiller wild(seed, Base::UID);
         const auto classes = EveryMessageClass();
         ASSERT_GT(classes.size(), 50u);
-        auto& peer = this->peer;
+        const Scope listening;
+        std::vector<UnListen> releases;
+        for (const IMessage* type : classes) {
+            releases.push_back(Base::Root().Net->ListenMessage(
+                type->GetDescriptor(), {&listening, [this](const IMessage&) { ++_counts.heard; }}));
+        }
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        int sent = 0;
         while (std::chrono::steady_clock::now() < end) {
-            const std::unique_ptr<IMessage> message(wild.Among(classes)->New());
-            wild.Fill(*message);
-            if (msg::CodeMsg* status = Proto::MutableCodeMsg(*message); status && wild.Chance(0.7)) {
-                status->set_code(wild.Chance(0.8) ? STATUS_OK : wild.Among(std::vector{0, 500, 4404, 4555}));
+            if (!IsConnected()) Reconnect();
+            std::string bytes;
+            for (int n = wild.Chance(0.2) ? wild.Pick(2, 6) : 1; n > 0; --n) bytes += WildFrame(wild, classes);
+            if (wild.Chance(0.1)) {
+                SendSplit(wild, bytes);
+            } else if (!bytes.empty()) {
+                this->peer.SendBytes(bytes);
+                ++_counts.writes;
             }
-            if (!peer.IsConnected() || !Base::Root().Net->IsConnect()) this->Connect();
-            // One that no frame can hold could not come from a server either.
-            const auto frame = EncodeFrame(*message);
-            if (!frame) continue;
-            peer.SendBytes(*frame);
-            ++sent;
-            if (sent % 8 == 0) this->Advance(0.05f);
+            if (_counts.sent / 8 != _advancedAt) {
+                _advancedAt = _counts.sent / 8;
+                this->Advance(0.05f);
+            }
             if (wild.Chance(0.01)) wild.Among(screens)(*Base::Root().UIRoot);
-            if (wild.Chance(0.05)) AnswerWildly(wild);
-            this->log.TakeErrors();
+            if (wild.Chance(0.05) && IsConnected()) AnswerWildly(wild);
+            CountParseFailures();
         }
         this->Advance(0.5f);
-        this->log.TakeErrors();
-        this->RecordProperty("messages", sent);
-        this->RecordProperty("answers", _answers);
-        std::cout << "seed " << seed << ": " << sent << " messages and " << _answers << " answers in " << seconds
-                  << " s\n";
-        EXPECT_GT(sent, 0);
+        // On one connection that lasted, every frame is heard: delivered, or reported as not parsed.
+        if (this->peer.ConnectionCount() == 1 && IsConnected()) {
+            EXPECT_TRUE(this->WaitFor([&] {
+                CountParseFailures();
+                return _counts.heard + _counts.parseFailures == _counts.sent + _counts.answers;
+            }));
+        }
+        CountParseFailures();
+        for (const auto& release : releases) release();
+        Report(seed, seconds);
+        EXPECT_GT(_counts.heard, 0);
     }
 
 private:
+    struct Counts {
+        int sent = 0;
+        int writes = 0;
+        int splits = 0;
+        int damaged = 0;
+        int heard = 0;
+        int parseFailures = 0;
+        int answers = 0;
+    };
+
+    bool IsConnected() { return this->peer.IsConnected() && Base::Root().Net->IsConnect(); }
+
+    /// Once the client has taken in the loss: a fatal status restarts it, and the restart would close a connection
+    /// made before it.
+    void Reconnect() {
+        this->Advance(0.1f);
+        this->Connect();
+    }
+
+    /// A message of a class at random, filled at random, mostly with a successful status so that the client goes on
+    /// listening; now and then damaged. Empty when no frame can hold it, which no server could send either.
+    std::string WildFrame(WildFiller& wild, const std::vector<const IMessage*>& classes) {
+        const std::unique_ptr<IMessage> message(wild.Among(classes)->New());
+        wild.Fill(*message);
+        if (msg::CodeMsg* status = Proto::MutableCodeMsg(*message); status && wild.Chance(0.9)) {
+            status->set_code(wild.Chance(0.9) ? STATUS_OK : wild.Among(std::vector{0, 500, 4404, 4555}));
+        }
+        auto frame = EncodeFrame(*message);
+        if (!frame) return {};
+        if (wild.Damage(*frame)) ++_counts.damaged;
+        ++_counts.sent;
+        return *frame;
+    }
+
+    /// In two to four writes, with a frame or two of the client between them. What is left once the client has gone is
+    /// not sent: its next connection starts afresh.
+    void SendSplit(WildFiller& wild, std::string_view bytes) {
+        if (!bytes.empty()) ++_counts.splits;
+        for (int parts = wild.Pick(2, 4); !bytes.empty(); --parts) {
+            const std::size_t size =
+                parts > 1 ? static_cast<std::size_t>(wild.Pick(1, static_cast<int>(bytes.size()))) : bytes.size();
+            this->peer.SendBytes(bytes.substr(0, size));
+            ++_counts.writes;
+            bytes.remove_prefix(size);
+            this->Advance(static_cast<float>(wild.Pick(1, 2)) / 60);
+            if (!IsConnected()) return;
+        }
+    }
+
+    /// Frames that the client could not read as a message of their class, as it logs them.
+    void CountParseFailures() {
+        for (const auto& error : this->log.TakeErrors()) {
+            if (error.find("内容解析失败") != std::string::npos) ++_counts.parseFailures;
+        }
+    }
+
+    void Report(unsigned seed, unsigned seconds) {
+        const int connections = this->peer.ConnectionCount();
+        this->RecordProperty("frames", _counts.sent);
+        this->RecordProperty("heard", _counts.heard);
+        this->RecordProperty("connections", connections);
+        this->RecordProperty("parseFailures", _counts.parseFailures);
+        this->RecordProperty("damaged", _counts.damaged);
+        this->RecordProperty("answers", _counts.answers);
+        std::cout << fmt::format(
+            "seed {}, {} s: {} frames and {} answers sent in {} writes ({} split), {} of them damaged; {} heard: {} "
+            "delivered, {} not parsed; {} connections\n",
+            seed, seconds, _counts.sent, _counts.answers, _counts.writes, _counts.splits, _counts.damaged,
+            _counts.heard + _counts.parseFailures, _counts.heard, _counts.parseFailures, connections);
+    }
+
     /// Answers the newest request that the client has sent since the last answer, with its serial and a wild reply of
     /// its class, so that the steps which wait for a reply go on, or go wrong.
     void AnswerWildly(WildFiller& wild) {
@@ -348,15 +504,17 @@ private:
         if (wild.Chance(0.7)) wild.Fill(*reply);
         status->set_mid(Proto::GetReq(*request)->mid());
         status->set_code(wild.Chance(0.8) ? STATUS_OK : wild.Among(std::vector{0, 500, 4404, 4555}));
-        if (const auto frame = EncodeFrame(*reply)) {
+        if (auto frame = EncodeFrame(*reply)) {
+            if (wild.Damage(*frame)) ++_counts.damaged;
             this->peer.SendBytes(*frame);
-            ++_answers;
+            ++_counts.answers;
         }
     }
 
     FrameCutter _cutter;
     std::size_t _readUpTo = 0;
-    int _answers = 0;
+    int _advancedAt = 0;
+    Counts _counts;
 };
 
 using WildServerTest = Wild<InTheSquareTest>;

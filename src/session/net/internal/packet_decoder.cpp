@@ -12,13 +12,17 @@ using google::protobuf::Arena;
 
 /// About how many times its size on the wire a parsed message takes.
 constexpr std::size_t PARSED_GROWTH = 4;
+/// The arena lays records out from both ends of a block, so a block whose size is not a multiple of this leaves the
+/// records at its end misaligned.
+constexpr std::size_t BLOCK_ALIGNMENT = 8;
 /// What the log lines of a dropped frame count as, so that a flood of bad frames is held back like any other.
 constexpr std::size_t DROPPED_FRAME_BYTES = 1024;
 
 /// One arena for all messages of a read: allocating each by itself would cost more than parsing it.
 std::shared_ptr<Arena> ArenaFor(std::size_t wireBytes) {
     google::protobuf::ArenaOptions options;
-    options.start_block_size += wireBytes * PARSED_GROWTH;
+    const std::size_t wanted = options.start_block_size + wireBytes * PARSED_GROWTH;
+    options.start_block_size = (wanted + BLOCK_ALIGNMENT - 1) / BLOCK_ALIGNMENT * BLOCK_ALIGNMENT;
     options.max_block_size = std::max(options.max_block_size, options.start_block_size);
     return std::make_shared<Arena>(options);
 }
