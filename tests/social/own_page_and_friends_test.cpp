@@ -254,6 +254,22 @@ TEST_F(OwnPageAndFriendsTest, EndingAFriendshipFromTheDetailLeavesTheListWithout
     EXPECT_THAT(Rows(), ElementsAre("昵称b")) << "the list is clamped to its end";
 }
 
+TEST_F(OwnPageAndFriendsTest, EndingAFriendshipInTheMiddleShowsTheFriendsOnEitherSide) {
+    OpenList({Friend("a"), Friend("b"), Friend("c")});
+    OpenDetail("昵称b");
+    user.Tap("more");
+    Answer("确定");
+    Reply<msg::MsgUnfollowUResp>(NextRequest<msg::MsgUnfollowUReq>());
+    Advance(0.3f);
+    EXPECT_FALSE(ShowsDetail());
+    EXPECT_EQ(TextOf("totalCount"), "我的好友 2");
+    EXPECT_THAT(Rows(), ElementsAre("昵称a", "昵称c"));
+
+    OpenDetail("昵称c");
+    EXPECT_TRUE(ShowsDetail()) << "the row that moved up opens its own friend";
+    EXPECT_EQ(peer.Received<msg::MsgGetHouseReq>().back().targetid(), "01-01-c");
+}
+
 TEST_F(OwnPageAndFriendsTest, ARowSaysWhereTheFriendIsRightAfterTheName) {
     auto cafe = Friend("a", "101-03-03", "今天也要开心");
     cafe.mutable_location()->mutable_spd()->set_spacename("咖啡馆");
