@@ -93,5 +93,15 @@ TEST_F(RecyclingListTest, RowsFollowTheFingerExactlyAndAreReusedFromEndToEnd) {
     EXPECT_NEAR(TopOf(0), TOP, 0.1);
 }
 
+TEST_F(RecyclingListTest, ARebindShowsEveryCellItFillsEvenOneThatWasHidden) {
+    auto& list = Open(3);
+    list.RefillFromStart();
+    user.Find("1").SetActive(false);  // as a screen hides a row the moment its item is removed
+    list.numbers.erase(list.numbers.begin() + 1);
+    list.Rebind(0);
+    Frames();
+    EXPECT_THAT(user.Texts(), ElementsAre("0", "2"));
+}
+
 }  // namespace
 }  // namespace vantoro

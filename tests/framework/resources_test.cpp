@@ -138,6 +138,25 @@ TEST_F(ResourcesTest, TheQueueServesByPriorityAndEveryWaitingCallerThatIsLeft) {
     EXPECT_THAT(instances, SizeIs(4)) << "a loaded template answers at once";
 }
 
+TEST_F(ResourcesTest, TheQueueServesRequestsUntilItsShareOfTheFrameIsSpent) {
+    StartResources();
+    WallClock::Set(WallClock::Now());  // from here on it moves only from frame to frame, or when a callback moves it
+    assets.LoadAssetAsync(HOUSE,
+                          {&scope,
+                           [this](const AssetPtr& asset) {
+                               held.push_back(asset);
+                               WallClock::Set(WallClock::Now() + std::chrono::milliseconds(30));
+                           }},
+                          false, RES_HIGHT);
+    templates.LoadAsync(BALL, Keep(), 5, RES_SLOW);
+    templates.LoadAsync(LAMP, Keep(), 5, RES_SLOW);
+    Frames();
+    EXPECT_THAT(held, SizeIs(1));
+    EXPECT_THAT(instances, IsEmpty()) << "the first request spent the frame's share";
+    Frames();
+    EXPECT_THAT(instances, SizeIs(2)) << "both in one frame";
+}
+
 TEST_F(ResourcesTest, ASynchronousLoadDuringAnAsynchronousOneIsCountedOnce) {
     StartResources();
     assets.LoadAssetAsync(BALL, Hold(), false, RES_SLOW);

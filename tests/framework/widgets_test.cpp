@@ -253,6 +253,11 @@ TEST_F(ScrollListTest, AListOpensAtItsOwnEndAndKeepsItsPlaceAroundADeletion) {
     Delete(27);
     EXPECT_TRUE(Sees(129) && !Sees(130));
     EXPECT_EQ(list->NormalizedPosition(), 1);
+
+    panel->posts.push_back(131);
+    list->AddInfoRefresh();
+    EXPECT_TRUE(Sees(131));
+    EXPECT_EQ(list->NormalizedPosition(), 1) << "an item added to a reversed list shows at its foot";
 }
 
 TEST_F(ScrollListTest, TheCardShowsAtTheHeadIsParkedOutOfSightAndIsMadeAgainAfterAClear) {

@@ -141,6 +141,8 @@ TEST_F(BoardJourney, TheHudOfEachSpaceOpensItsBoardWhereAUserPagesPostsLikesAndD
     Answer("确定");
     ASSERT_TRUE(AdvanceUntil([this] { return !user.Sees(MY_POST); }));
     EXPECT_THAT(Toasts(), Contains("删除了留言"));
+    Advance(0.3f);
+    Screenshot("board_deleted");
 
     user.Tap("吐槽");
     ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("还没有留言，来写下第一条吧"); }));

@@ -125,6 +125,20 @@ TEST_F(FriendsScreensTest, TheOwnPageAndTheListsEmptyAndWithLongNames) {
     ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("more"); }));
     Look("friends_detail_long_names");
     EXPECT_EQ(user.Find("infoCard").Find("place").Parent(), user.Find("infoCard").Find("guideLine"));
+
+    // Ending a friendship in the middle of the list: the friends after it move up.
+    user.Tap("back");
+    Advance(0.6f);
+    user.Tap("长名字居民3");
+    ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("more"); }));
+    Advance(0.5f);
+    user.Tap("more");
+    Answer("确定");
+    ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("我的好友 4") && !user.Sees("more"); }));
+    Look("friends_list_one_ended");
+    EXPECT_FALSE(user.Sees("长名字居民3"));
+    for (const auto* name : {"一个名字特别...", "长名字居民2", "长名字居民4", "长名字居民5"})
+        EXPECT_TRUE(user.Sees(name)) << name;
 }
 
 }  // namespace

@@ -140,22 +140,37 @@ TEST_F(OwnStarJourney, AStarWritesOnItsOwnProfileDeletesThePostAndCannotApplyAga
     OpenStar("海边的旅人");
     ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("还没有动态"); }));
     EXPECT_FALSE(user.Sees("attention") || user.Sees("hasAttention")) << "a star does not follow itself";
-    user.Tap("input");
-    user.Type("第一次当小星星，  周末来咖啡馆听我唱歌吧🎤");
-    user.Tap("send");
-    ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("第一次当小星星，\n周末来咖啡馆听我唱歌吧🎤"); }));
+    const auto write = [this](const std::string& typed, const std::string& shown) {
+        user.Tap("input");
+        user.Type(typed);
+        user.Tap("send");
+        ASSERT_TRUE(AdvanceUntil([&] { return user.Sees(shown); }));
+    };
+    const auto remove = [this](const std::string& shown) {
+        user.Tap(shown);
+        Advance(0.3f);
+        user.Tap("confirm");
+        Advance(0.3f);
+        EXPECT_EQ(Dialog(), "删除你的留言");
+        Answer("确定");
+        ASSERT_TRUE(AdvanceUntil([&] { return !user.Sees(shown); }));
+    };
+    const std::string first = "第一次当小星星，\n周末来咖啡馆听我唱歌吧🎤";
+    write("第一次当小星星，  周末来咖啡馆听我唱歌吧🎤", first);
     EXPECT_THAT(Toasts(), Contains("发布成功"));
+    write("今天练了三首新歌", "今天练了三首新歌");
+    write("晚安，明天见", "晚安，明天见");
     Advance(0.5f);
     Screenshot("star_own_profile");
 
-    user.Tap("第一次当小星星，\n周末来咖啡馆听我唱歌吧🎤");
-    Advance(0.3f);
-    user.Tap("confirm");
-    Advance(0.3f);
-    EXPECT_EQ(Dialog(), "删除你的留言");
-    Answer("确定");
-    ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("还没有动态"); }));
+    remove("今天练了三首新歌");
     EXPECT_THAT(Toasts(), Contains("删除成功"));
+    Advance(0.5f);
+    Screenshot("star_feed_one_deleted");
+    EXPECT_TRUE(user.Sees(first) && user.Sees("晚安，明天见")) << "the posts on either side of the deleted one";
+    remove(first);
+    remove("晚安，明天见");
+    ASSERT_TRUE(AdvanceUntil([this] { return user.Sees("还没有动态"); }));
     CloseStar();
 
     user.Tap("help");

@@ -127,8 +127,10 @@ TEST_F(LauncherStateTest, AConfigurationThatCannotBeReadIsReportedAndTheBootGoes
     AwaitLoginScreen();
     const auto reports = sandbox.Accepted("/open-apis/");
     ASSERT_THAT(reports, SizeIs(1));
-    EXPECT_THAT(reports[0].body, HasSubstr("启动配置解析失败!"));
-    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("启动配置解析失败!")));
+    // With the parser's own words on what it could not read.
+    const std::string report = "启动配置解析失败![json.exception.parse_error";
+    EXPECT_THAT(reports[0].body, HasSubstr(report));
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr(report)));
 }
 
 TEST(LauncherNetHostTest, OnlyTheReleaseNetworkTakesTheNewestServerThatThisBuildMayUse) {

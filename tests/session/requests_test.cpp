@@ -119,12 +119,12 @@ TEST_F(NetRequests, TheSweepReportsOnceWhatHasHadNoReplyForTwoSeconds) {
     const std::string time = "  SendTime:[-0-9]{10} [:0-9]{8} [0-9]{3}";
     EXPECT_THAT(log.TakeErrors(),
                 Contains(ContainsRegex("未收到resp的协议:\nSendCode:4" + time +
-                                       "  Type:msg.MsgTalkInRoomReq"
+                                       "  Type:Msg.MsgTalkInRoomReq"
                                        "  Msg:消息号对应不上:MsgTalkInRoomResp  本地消息号:4  回传消息号:5"
                                        "\nSendCode:6" +
-                                       time + "  Type:msg.MsgReportReq$")));
+                                       time + "  Type:Msg.MsgReportReq$")));
     Pass(60);
-    EXPECT_THAT(log.TakeErrors(), Contains(ContainsRegex("协议:\nSendCode:7" + time + "  Type:msg.MsgStatusReq$")));
+    EXPECT_THAT(log.TakeErrors(), Contains(ContainsRegex("协议:\nSendCode:7" + time + "  Type:Msg.MsgStatusReq$")));
 }
 
 TEST_F(NetRequests, TheLogIsUploadedAfterALossOrAnUnansweredRequestAndOnlyThen) {

@@ -194,7 +194,16 @@ TEST_F(SignInScreensTest, ThePasswordSignInIsOfferedOnlyToABuildUnderReviewOnThi
         {"another channel", {.body = entries(111, "xiaomi")}, "huawei", false, nullptr},
         {"a device without a channel", {.body = entries(111, "xiaomi")}, "", true, nullptr},
         {"a missing file", {.status = 404}, "huawei", false, "审核配置获取失败!"},
-        {"an unreadable file", {.body = "<reviewings/>"}, "huawei", false, "审核配置解析失败!"},
+        {"an unreadable file",
+         {.body = "<reviewings/>"},
+         "huawei",
+         false,
+         "审核配置解析失败![json.exception.parse_error"},
+        {"a record of another shape",
+         {.body = R"({"reviewings": 3})"},
+         "huawei",
+         false,
+         "审核配置解析失败![json.exception.type_error"},
     };
     std::size_t checked = 0;
     for (const auto& each : cases) {

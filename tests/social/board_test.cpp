@@ -182,7 +182,7 @@ TEST_F(BoardTest, ADeleteRemovesThePostItWasAskedForAndNamesItsTab) {
     Reply(deletion, msg::MsgDelMessageResp());
     Advance(0.2f);
     EXPECT_FALSE(user.Sees("我的"));
-    EXPECT_TRUE(user.Sees("别人的") && user.Sees("新来的"));
+    EXPECT_TRUE(user.Sees("别人的") && user.Sees("新来的")) << "the posts on either side of the deleted one";
     EXPECT_THAT(Toasts(), Contains("删除了留言"));
 }
 

@@ -191,6 +191,7 @@ TEST_F(PunishPanelTest, OnlyAPrivilegedUserIsHeardAndARefusalKeepsTheForm) {
     Send();
     ASSERT_TRUE(WaitFor([&] { return !Toasts().empty(); }));
     EXPECT_THAT(Toasts(), ElementsAre("上报失败"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("上报Code："), HasSubstr("上报失败：")));
     EXPECT_TRUE(IsOpen());
 
     server.GrantPrivilege("mod");
@@ -207,6 +208,7 @@ TEST_F(PunishPanelTest, OnlyAPrivilegedUserIsHeardAndARefusalKeepsTheForm) {
     EXPECT_EQ(body["dayCount"], 7) << "the days typed for the other type go out too";
     EXPECT_EQ(body["superClientUid"], "mod");
     EXPECT_FALSE(log.Has(body["superClientToken"].get<std::string>()));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("上报Code：200")));
 }
 
 }  // namespace

@@ -254,6 +254,24 @@ TEST_F(OwnPageAndFriendsTest, EndingAFriendshipFromTheDetailLeavesTheListWithout
     EXPECT_THAT(Rows(), ElementsAre("昵称b")) << "the list is clamped to its end";
 }
 
+TEST_F(OwnPageAndFriendsTest, EndingAFriendshipInTheMiddleShowsTheFriendsOnEitherSide) {
+    // Rows of two heights, with a signature and without.
+    const std::string bio = "今天也要开开心心的";
+    OpenList({Friend("a", "", bio), Friend("b"), Friend("c", "", bio), Friend("d"), Friend("e", "", bio)});
+    OpenDetail("昵称c");
+    user.Tap("more");
+    Answer("确定");
+    Reply<msg::MsgUnfollowUResp>(NextRequest<msg::MsgUnfollowUReq>());
+    Advance(0.3f);
+    EXPECT_FALSE(ShowsDetail());
+    EXPECT_EQ(TextOf("totalCount"), "我的好友 4");
+    EXPECT_THAT(Rows(), UnorderedElementsAre("昵称a", "昵称b", "昵称d", "昵称e"));
+
+    OpenDetail("昵称d");
+    EXPECT_TRUE(ShowsDetail()) << "the row that moved up opens its own friend";
+    EXPECT_EQ(peer.Received<msg::MsgGetHouseReq>().back().targetid(), "01-01-d");
+}
+
 TEST_F(OwnPageAndFriendsTest, ARowSaysWhereTheFriendIsRightAfterTheName) {
     auto cafe = Friend("a", "101-03-03", "今天也要开心");
     cafe.mutable_location()->mutable_spd()->set_spacename("咖啡馆");

@@ -259,7 +259,8 @@ TEST_F(StarsTest, TheOwnProfileHidesTheFollowButtonsWhateverItsHeaderAndDeletesE
         OpenList({Star(UID, name, place)}, {});
         OpenProfile(name, std::nullopt);
         AnswerFollowCheck(false);
-        ReplyFeed({Post("p1", "第一条", NOW - 7200, UID), Post("p2", "第二条", NOW - 3600, UID)});
+        ReplyFeed({Post("p1", "第一条", NOW - 7200, UID), Post("p2", "第二条", NOW - 3600, UID),
+                   Post("p3", "第三条", NOW - 1800, UID)});
         EXPECT_FALSE(user.Sees("attention"));
         EXPECT_FALSE(user.Sees("hasAttention"));
         EXPECT_TRUE(user.Sees("inputBar"));
@@ -283,6 +284,7 @@ TEST_F(StarsTest, TheOwnProfileHidesTheFollowButtonsWhateverItsHeaderAndDeletesE
     Frames();
     EXPECT_FALSE(user.Sees("第二条"));
     EXPECT_TRUE(user.Sees("第一条")) << "the reply of the second delete takes the second post";
+    EXPECT_TRUE(user.Sees("第三条")) << "and the post after it moves up";
     Reply(first, msg::MsgDelStarFeelingResp(), 4777);
     EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("StarFeelingDelResp:4777")));
     EXPECT_TRUE(user.Sees("第一条"));
@@ -297,6 +299,7 @@ TEST_F(StarsTest, TheOwnProfileHidesTheFollowButtonsWhateverItsHeaderAndDeletesE
     Reply(written, stored);
     Frames();
     EXPECT_TRUE(user.Sees("新动态"));
+    EXPECT_TRUE(user.Sees("第一条") && user.Sees("第三条"));
     EXPECT_THAT(Toasts(), Contains("发布成功"));
 }
 

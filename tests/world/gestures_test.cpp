@@ -2,6 +2,8 @@
 #include <tuple>
 
 #include "engine/render/particle_system.h"
+#include "engine/ui/input_field.h"
+#include "framework/core/app_const.h"
 #include "framework/core/ecs/ecs_world.h"
 #include "world/components/appear_heart_com.h"
 #include "world/components/character_ani_com.h"
@@ -9,6 +11,7 @@
 #include "world/components/game_joystick.h"
 #include "world/components/player_gesture_com.h"
 #include "world/screens/change_effect_panel.h"
+#include "world/screens/game_background_panel.h"
 #include "world/square_fixture.h"
 
 namespace vantoro {
@@ -178,6 +181,23 @@ TEST_F(HeartAndFootprintsTest, EachHeartTakesTheTunedValuesAsItIsShownAndAPlayin
     EXPECT_NEAR(glm::length(heartEffect()->velocity), 2, 1e-5f);
     EXPECT_EQ(heartEffect()->maxSize, 0.6f);
     std::tie(ChangeEffectPanel::RateOverTime, ChangeEffectPanel::Speed, ChangeEffectPanel::MaxSize) = tuned;
+}
+
+TEST_F(HeartAndFootprintsTest, TheTunedBandDecidesWhichLoopsCount) {
+    const auto band = std::tuple(AppConst::MinDis, AppConst::MaxDis);
+    Root().UIRoot->Show<GameBackgroundPanel>();
+    user.Find("maxDis").As<ui::InputField>().SetText("0.2");
+    user.Tap("confirmBut");
+    user.Tap("closeBut");
+    Run(3, true);
+    Frames(3);
+    EXPECT_FALSE(Me().HasComponent<AppearHeartCom>()) << "every point of these loops lies beyond the band";
+
+    Stop();
+    AppConst::MaxDis = std::get<1>(band);
+    Run(3, true);
+    EXPECT_TRUE(Me().HasComponent<AppearHeartCom>());
+    std::tie(AppConst::MinDis, AppConst::MaxDis) = band;
 }
 
 TEST_F(HeartAndFootprintsTest, LoopsTheOtherWayBringNoHeart) {

@@ -78,6 +78,19 @@ TEST_F(MemberBarTest, ASecondTapOnTheSameMemberClosesTheBarAndSendingClosesItAtO
     EXPECT_FALSE(user.Sees("bar"));
 }
 
+TEST_F(MemberBarTest, EachFillingPutsTheResidentLineInItsOwnLineUnderTheSignature) {
+    Open(AddFriend, "ann");
+    const ui::Item resident = user.Find("resident");
+    EXPECT_EQ(resident.As<ui::Text>().GetText(), "第 7 号居民");
+    EXPECT_FLOAT_EQ(resident.LocalPosition().y, 0);
+    EXPECT_LT(user.CentreOf("resident").y, user.CentreOf("signature").y);
+
+    resident.SetLocalPosition({resident.LocalPosition().x, 80});
+    Open(AddFriend, "bob");
+    EXPECT_FLOAT_EQ(user.Find("resident").LocalPosition().y, 0);
+    EXPECT_NEAR(user.CentreOf("resident").y, user.CentreOf("residentLine").y, 0.5f);
+}
+
 TEST_F(MemberBarTest, AnApplicationFromTheMemberShownIsAnsweredNotLost) {
     Open(AddFriend, "bob");
     bar->UpdateFriendOperation(ApplyFriend, "bob", "p9");

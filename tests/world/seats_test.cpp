@@ -128,5 +128,57 @@ TEST_F(SeatsTest, ARefusedSeatLeavesTheAvatarStanding) {
     EXPECT_FALSE(user.Sees("站起?"));
 }
 
+/// Whatever is missing of the seat, the server's answer decides whether the avatar sits, and the user keeps a way to
+/// move: the stand prompt while seated, the joystick once standing.
+class MissingSeatTest : public SeatsTest {
+protected:
+    enum class Gone { Never, BeforeTheSitAnswer, BeforeTheStandAnswer };
+
+    void SitAndStand(int group, Gone gone) {
+        requests.clear();
+        placed.clear();
+        const int pushed = pushes;
+        const auto takeBenchAway = [this] {
+            Root().EcsWorld->DestroyEntity(*Root().EcsWorld->GetEntityByNetID(BENCH));
+            Frames();
+        };
+        SitDown(group);
+        if (gone == Gone::BeforeTheSitAnswer) takeBenchAway();
+        const Vec3 before = Me().GetSceneObject().Position();
+        requests.at(0).SeatSuccessAct();
+        EXPECT_TRUE(Me().HasComponent<ChairPosCom>()) << "the server has the avatar seated";
+        const bool seatPointKnown = gone != Gone::BeforeTheSitAnswer && group < std::ssize(Bench().GrounpPoints);
+        EXPECT_EQ(placed.size(), seatPointKnown ? 1U : 0U);
+        const Vec3 seated = seatPointKnown ? placed.at(0).ConstraintPos : before;
+        if (gone == Gone::BeforeTheStandAnswer) takeBenchAway();
+
+        MoveStick();
+        ASSERT_TRUE(user.Sees("站起?"));
+        user.Tap("yesBtn");
+        ASSERT_EQ(requests.size(), 2U);
+        requests[1].SeatSuccessAct();
+        EXPECT_FALSE(Me().HasComponent<ChairPosCom>()) << "the server has the avatar standing";
+        EXPECT_EQ(Me().GetComponent<CharacterAniCom>()->AniState(), CharacterAnimEnum::idle);
+        ASSERT_FALSE(placed.empty());
+        EXPECT_THAT(placed.back().ConstraintPos, IsNear({seated.x, 0, seated.z})) << "it stands where it sat";
+        EXPECT_GT(pushes, pushed) << "and the server hears where that is";
+        MoveStick();
+        EXPECT_FALSE(user.Sees("站起?"));
+    }
+};
+
+TEST_F(MissingSeatTest, AGroupTheSeatDoesNotHaveOrASeatGoneBeforeTheStandAnswer) {
+    {
+        SCOPED_TRACE("a group the seat does not have");
+        SitAndStand(5, Gone::Never);
+    }
+    SCOPED_TRACE("the seat gone before the stand answer");
+    SitAndStand(1, Gone::BeforeTheStandAnswer);
+}
+
+TEST_F(MissingSeatTest, ASeatGoneBeforeTheSitAnswer) {
+    SitAndStand(0, Gone::BeforeTheSitAnswer);
+}
+
 }  // namespace
 }  // namespace vantoro

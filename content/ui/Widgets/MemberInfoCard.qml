@@ -24,6 +24,12 @@ Item {
 
         PlayerNameItem { objectName: "playerName"; limitDis: 420; subNum: 6; fontSize: Theme.title; bold: true }
         Label { objectName: "signature"; width: parent.width; wrapMode: Text.Wrap; maximumLineCount: 2; font.pixelSize: Theme.caption }
-        Label { objectName: "resident"; color: Theme.secondary; font.pixelSize: Theme.caption }
+        Item {
+            objectName: "residentLine"
+            width: parent.width
+            height: resident.height
+
+            Label { id: resident; objectName: "resident"; color: Theme.secondary; font.pixelSize: Theme.caption }
+        }
     }
 }

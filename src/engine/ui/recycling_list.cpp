@@ -143,12 +143,13 @@ RecyclingList::Cell RecyclingList::TakeCell(int index) {
     Cell cell{_spare.back()};
     _spare.pop_back();
     cell.item.SetParent(Content());
-    cell.item.SetActive(true);
     Bind(cell, index);
     return cell;
 }
 
 void RecyclingList::Bind(Cell& cell, int index) {
+    // A screen may have hidden the row of an item it removed; the cell now shows another item.
+    cell.item.SetActive(true);
     cell.item.Object().SetName(std::to_string(index));
     cell.item.SetWidth(static_cast<float>(Quick(Content()).width()));
     console::Guard("filling a row", [&] { FillCell(cell.item, index); });

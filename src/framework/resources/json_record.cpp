@@ -80,27 +80,28 @@ RECORD(ReviewConfig::Reviewing, versionCode, channel)
 RECORD(ReviewConfig, reviewings)
 
 template <class Record>
-std::optional<Record> ParseRecord(std::string_view text) {
+std::optional<Record> ParseRecord(std::string_view text, std::string* failure) {
     try {
         return json::parse(text).get<Record>();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        if (failure) *failure = error.what();
         return std::nullopt;
     }
 }
 
-template std::optional<LaunchConfig> ParseRecord(std::string_view);
-template std::optional<ReviewConfig> ParseRecord(std::string_view);
-template std::optional<UIDataList> ParseRecord(std::string_view);
-template std::optional<table::CharacterModelConfigWare> ParseRecord(std::string_view);
-template std::optional<table::EmotionConfigWare> ParseRecord(std::string_view);
-template std::optional<table::EntityConfigWare> ParseRecord(std::string_view);
-template std::optional<table::ErrorCodeWares> ParseRecord(std::string_view);
-template std::optional<table::ExampleWare> ParseRecord(std::string_view);
-template std::optional<table::GameSceneInfo> ParseRecord(std::string_view);
-template std::optional<table::PrestrainConfigWare> ParseRecord(std::string_view);
-template std::optional<table::PropConfig> ParseRecord(std::string_view);
-template std::optional<table::ServerSceneInfoForm> ParseRecord(std::string_view);
-template std::optional<table::SquareMapInfo> ParseRecord(std::string_view);
-template std::optional<table::TextConfigWare> ParseRecord(std::string_view);
+template std::optional<LaunchConfig> ParseRecord(std::string_view, std::string*);
+template std::optional<ReviewConfig> ParseRecord(std::string_view, std::string*);
+template std::optional<UIDataList> ParseRecord(std::string_view, std::string*);
+template std::optional<table::CharacterModelConfigWare> ParseRecord(std::string_view, std::string*);
+template std::optional<table::EmotionConfigWare> ParseRecord(std::string_view, std::string*);
+template std::optional<table::EntityConfigWare> ParseRecord(std::string_view, std::string*);
+template std::optional<table::ErrorCodeWares> ParseRecord(std::string_view, std::string*);
+template std::optional<table::ExampleWare> ParseRecord(std::string_view, std::string*);
+template std::optional<table::GameSceneInfo> ParseRecord(std::string_view, std::string*);
+template std::optional<table::PrestrainConfigWare> ParseRecord(std::string_view, std::string*);
+template std::optional<table::PropConfig> ParseRecord(std::string_view, std::string*);
+template std::optional<table::ServerSceneInfoForm> ParseRecord(std::string_view, std::string*);
+template std::optional<table::SquareMapInfo> ParseRecord(std::string_view, std::string*);
+template std::optional<table::TextConfigWare> ParseRecord(std::string_view, std::string*);
 
 }  // namespace vantoro

@@ -20,7 +20,7 @@ namespace {
 
 /// Seconds between two sweeps of the template pools.
 constexpr float CLEARTIMER = 300;
-/// After a request that took longer, the queue leaves one frame alone.
+/// The loading queue's share of a frame: the request that ends after it is the frame's last.
 constexpr std::chrono::milliseconds MAXLOADRESTIME{20};
 
 }  // namespace
@@ -174,17 +174,19 @@ bool ResourcesManager::AsyncLoadResource(const std::string& path, LoadCallback c
     return true;
 }
 
+// Cheap requests are all served in one frame, while callbacks that instantiate spread over several. The lists are
+// looked at again after each request, so that one of a higher priority queued meanwhile comes next.
 Routine ResourcesManager::AsyncLoadRoutine() {
     for (;;) {
         co_await NextFrame();
-        const auto queue = std::ranges::find_if_not(m_LoadingAssetList, &std::deque<std::string>::empty);
-        if (queue == m_LoadingAssetList.end()) continue;
-        const std::string path = std::move(queue->front());
-        queue->pop_front();
-
-        const auto begun = WallClock::Now();
-        console::Guard("a loaded asset's callback", [&] { Serve(path); });
-        if (WallClock::Now() - begun > MAXLOADRESTIME) co_await NextFrame();
+        const auto resumed = WallClock::Now();
+        while (WallClock::Now() - resumed <= MAXLOADRESTIME) {
+            const auto queue = std::ranges::find_if_not(m_LoadingAssetList, &std::deque<std::string>::empty);
+            if (queue == m_LoadingAssetList.end()) break;
+            const std::string path = std::move(queue->front());
+            queue->pop_front();
+            console::Guard("a loaded asset's callback", [&] { Serve(path); });
+        }
     }
 }
 

@@ -27,7 +27,8 @@ public:
         const auto isWanted = [](const Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; };
         return std::static_pointer_cast<const T>(LoadResource(path, isWanted));
     }
-    /// Calls back on a later frame, by priority and then in order. False when the path is unknown or already queued.
+    /// Calls back on a later frame, by priority and then in order, as many in a frame as 20 ms allow. False when the
+    /// path is unknown or already queued.
     bool AsyncLoadResource(const std::string& path, LoadCallback callBack, bool isSprite, LoadResPriority priority);
     void ReleaseUnLoad(const std::string& path);
 

@@ -81,8 +81,9 @@ Routine LauncherState::GetStartConfig() {
         co_return;
     }
     // The servers in it are not for this client: the game server's address comes with the login.
-    if (const auto config = ParseRecord<LaunchConfig>(reply.body); !config) {
-        const std::string report = "启动配置解析失败!" + std::string("它不是一份启动配置");
+    std::string failure;
+    if (const auto config = ParseRecord<LaunchConfig>(reply.body, &failure); !config) {
+        const std::string report = "启动配置解析失败!" + failure;
         Vantoro::Init().SendFeiShu(report);
         VantoLog::error(report);
     } else if (config->forceUpdateBuildCode > AppConst::BUILD_CODE) {

@@ -39,6 +39,8 @@ bool HeartBeatManager::OnUpdate(float deltaTime) {
     _timer = _isLoopHeart ? _timer + deltaTime : 0;
     if (_timer < PreLoginTimeInterval) return true;
     _timer = 0;
+    // A server that stops answering ends the connection here. Without this the client would wait on a dead connection
+    // for ever: a peer that vanished without closing its socket leaves nothing to read and no error to report.
     if (_unanswered >= MISSED_PONGS) {
         VantoLog::error(fmt::format("心跳超时 连续{}次未收到心跳", _unanswered));
         _unanswered = 0;

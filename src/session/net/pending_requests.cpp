@@ -39,8 +39,9 @@ bool PendingRequests::ClearReqPool() {
     for (const auto& entry : _protoStatistics) {
         if (!isOverdue(entry)) continue;
         const auto& [mid, request] = entry;
-        report += fmt::format("\nSendCode:{}  SendTime:{}  Type:{}", mid, VantoLog::FormatTime(request.DateTime),
-                              request.Type->full_name());
+        // The servers' log readers know the messages' classes in the namespace `Msg`, not by the schema's package.
+        report += fmt::format("\nSendCode:{}  SendTime:{}  Type:Msg.{}", mid, VantoLog::FormatTime(request.DateTime),
+                              request.Type->name());
         if (!request.Msg.empty()) report += "  Msg:" + request.Msg;
     }
     if (std::erase_if(_protoStatistics, isOverdue) == 0) return false;

@@ -50,9 +50,10 @@ Routine LoginPanel::GetReviewConfig() {
         ReportFailure("审核配置获取失败!" + (reply.error.empty() ? fmt::format("HTTP {}", reply.status) : reply.error));
         co_return;
     }
-    const auto config = ParseRecord<ReviewConfig>(reply.body);
+    std::string failure;
+    const auto config = ParseRecord<ReviewConfig>(reply.body, &failure);
     if (!config) {
-        ReportFailure("审核配置解析失败!它不是一份审核配置");
+        ReportFailure("审核配置解析失败!" + failure);
         co_return;
     }
     if (config->reviewings.empty()) co_return;

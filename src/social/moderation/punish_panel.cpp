@@ -99,9 +99,9 @@ Routine PunishPanel::Post() {
         co_await http::Post(Settings::Instance().webApiUrl + "/ban/addBySC", ToJson(request, true).dump(),
                             {.headers = {{"Content-Type", "application/json;charset=utf-8"}}});
     _posting = false;
-    VantoLog::Debug("上报Code：" + std::to_string(reply.status));
+    VantoLog::error("上报Code：" + std::to_string(reply.status));
     if (!reply.Ok()) {
-        VantoLog::Debug("上报失败：" + (reply.error.empty() ? std::string(reply.body) : reply.error));
+        VantoLog::error("上报失败：" + (reply.error.empty() ? std::string(reply.body) : reply.error));
         Vantoro::Init().UIToast->Toast("上报失败");
         co_return;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/core/app_const.h"
+
 namespace vantoro {
 namespace {
 
@@ -97,7 +99,8 @@ void PlayerGestureCom::JudgePos() {
     const Vec3 centre = _centralPoint;
     for (const Vec3 point : _playerMovePoint) {
         const float distance = glm::distance(centre, point);
-        if (distance > MAX_DIS || distance < MIN_DIS) continue;
+        // The band of distances from the centre in which points count, as the movement panel has tuned it.
+        if (distance > AppConst::MaxDis || distance < AppConst::MinDis) continue;
         const Vec3 toPoint = point - centre;
         const float along = glm::dot(toPoint, centre);
         const float turn = glm::cross(toPoint, centre).z;

@@ -16,9 +16,6 @@ enum class PointPos { FirstQuartile = 0, SecondQuartile = 1, ThirdlyQuartile = 2
 /// a frame, not seconds, in 32-bit floats as the rest of the world's arithmetic.
 struct PlayerGestureCom final : IComponent {
     static constexpr int TRIGGERCIRCLENUM = 1;
-    /// The band of distances from the trail's centre in which its points are counted.
-    static constexpr float MIN_DIS = 0.1f;
-    static constexpr float MAX_DIS = 5;
 
     void Reset() override {
         _playerMovePoint.clear();

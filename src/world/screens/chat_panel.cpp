@@ -403,7 +403,7 @@ void ChatPanel::AddMessageInfo(bool isLeft, const std::string& name, int modleID
 }
 
 void ChatPanel::SetSendButActive(bool active) {
-    VantoLog::Debug(std::string("打开发送按钮：") + (active ? "True" : "False"));
+    VantoLog::Warning(std::string("打开发送按钮：") + (active ? "True" : "False"));
     SetShown(sendButton, active);
     inputField.SetWidth(active ? inputFieldMinWidth : inputFieldMaxWidth);
 }

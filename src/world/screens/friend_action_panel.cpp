@@ -73,6 +73,11 @@ void MemberInfoPanel::UpdateMemberInfoPanel(const std::string& memberUid) {
     memberBodyPortrait.SetTexture(path ? AssetLoad::Instance().LoadAsset<Texture>(*path) : nullptr);
     const auto* row = Vantoro::Init().TableData->CharacterModelConfigs().Get(model->bodyID);
     if (const auto color = row ? text::ToColor(row->themeColor) : std::nullopt) memberPanelBg.Set("color", *color);
+    SetMemberAddressPos();
+}
+
+void MemberInfoPanel::SetMemberAddressPos() const {
+    memberAddress.SetLocalPosition({memberAddress.LocalPosition().x, 0});
 }
 
 void MemberInfoPanel::SetMemberInfoPanelPosAddParent(float x, float y, float /*z*/, const ui::Item& parent) const {

@@ -10,7 +10,8 @@ namespace vantoro {
 
 /// The card of one avatar in the space: name with the star icon, signature, resident line, body portrait, and a
 /// background in the colour of the avatar's model. The voice screens open it from their member portraits; it reads all
-/// it shows from the avatar. Template: "lines", "background", "signature", "resident", "portrait", "playerName".
+/// it shows from the avatar. Template: "lines", "background", "signature", "resident" in a line of its own, "portrait",
+/// "playerName".
 class MemberInfoPanel final : public ui::Widget {
 public:
     void OnInit() {}
@@ -19,6 +20,8 @@ public:
     void SetPanelActive(bool isOpen) const;
     /// A second call for the member that it shows closes it.
     void UpdateMemberInfoPanel(const std::string& uid);
+    /// Puts the resident line back in the middle of its own line, whatever moved it, keeping its x.
+    void SetMemberAddressPos() const;
     void SetMemberInfoPanelPosAddParent(float x, float y, float z, const ui::Item& parent) const;
 
     std::string uid;

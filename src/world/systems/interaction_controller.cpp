@@ -47,19 +47,23 @@ void InteractionController::PlayerSeat(const PlayerSeatEvent& playerSeatEvent) {
     const Action seated{this, [this, seat, group] {
                             auto* player = Player();
                             if (!player) return;
+                            // The server has the avatar seated now, whatever is left of the seat here: it sits, and
+                            // the next move of the joystick offers to stand up. Without its seat point it sits where
+                            // it is, which is where the server last heard of it.
                             auto& chair = player->AddComponent<ChairPosCom>();
                             chair.InteractionID = seat->ID;
                             chair.GrounpID = group;
-                            const auto point = std::ranges::find(seat->GrounpPoints, group, &GrounpPoint::GrounpID);
-                            if (point == seat->GrounpPoints.end() || !point->SeatPoint) return;
                             auto& animation = *player->GetComponent<CharacterAniCom>();
                             animation.SetAniState(CharacterAnimEnum::sit);
                             animation.ChangeInteractionAnim(seat->Style);
                             auto& bus = *Vantoro::Init().Event;
-                            bus.FireNow(ConstraintPlayPosEvent{.ConstraintPos = point->SeatPoint->Position(),
-                                                               .ConstraintObjects = ConstraintObject::Player,
-                                                               .ConstraintRot = point->SeatPoint->EulerAngles()});
-                            bus.FireNow(PushPlayerPosEvent{});
+                            const auto point = std::ranges::find(seat->GrounpPoints, group, &GrounpPoint::GrounpID);
+                            if (point != seat->GrounpPoints.end() && point->SeatPoint) {
+                                bus.FireNow(ConstraintPlayPosEvent{.ConstraintPos = point->SeatPoint->Position(),
+                                                                   .ConstraintObjects = ConstraintObject::Player,
+                                                                   .ConstraintRot = point->SeatPoint->EulerAngles()});
+                                bus.FireNow(PushPlayerPosEvent{});
+                            }
                             bus.FireNow(InteraciontOffsetEvent{.UID = MyUid(), .Offset = seat->Offsets});
                             if (seat->IsChat) bus.FireNow(ClearTeamRoomInfoCommand{});
                             ListenToJoystick();
@@ -86,12 +90,15 @@ void InteractionController::PlayerStand() {
     const int group = chair->GrounpID;
     const Action stood{this, [seatId, group] {
                            auto* avatar = Player();
+                           if (!avatar) return;
+                           // The server has the avatar standing now, whatever is left of the seat here: it stands up
+                           // and the joystick is the user's again. Without a stand point it stands where it sat.
                            auto* seatEntity = Vantoro::Init().EcsWorld->GetEntityByNetID(seatId);
                            const auto* info = seatEntity ? seatEntity->GetComponent<InteractionInfoCom>() : nullptr;
                            const auto* seat =
                                info && info->PointInfo ? info->PointInfo->objectInteractions.get() : nullptr;
-                           if (!avatar || !seat || group < 0 || group >= std::ssize(seat->GrounpPoints)) return;
-                           const auto& standPoint = seat->GrounpPoints[group].StandPoint;
+                           const bool known = seat && group >= 0 && group < std::ssize(seat->GrounpPoints);
+                           const auto* standPoint = known ? seat->GrounpPoints[group].StandPoint.Get() : nullptr;
                            const Vec3 stand = standPoint ? standPoint->Position() : avatar->GetSceneObject().Position();
                            auto& animation = *avatar->GetComponent<CharacterAniCom>();
                            animation.SetAniState(CharacterAnimEnum::idle);
@@ -102,7 +109,7 @@ void InteractionController::PlayerStand() {
                                                               .ConstraintRot = Vec3(0)});
                            bus.FireNow(PushPlayerPosEvent{});
                            bus.FireNow(InteraciontOffsetEvent{.UID = MyUid(), .Offset = Vec2(0)});
-                           if (seat->IsChat) bus.FireNow(ClearTeamRoomInfoCommand{});
+                           if (seat && seat->IsChat) bus.FireNow(ClearTeamRoomInfoCommand{});
                            avatar->RemoveComponent<ChairPosCom>();
                            if (auto* joystick = SceneJoystick()) {
                                joystick->moveEnded();

@@ -418,7 +418,7 @@ void PlayerRoomController::ExitTeamVoiceRoom() {
         if (voice) voice->ExitTeamVoiceRoom();
         return;
     }
-    if (room->teamRoomID.empty()) VantoLog::Debug("在离开语音房间前RoomID已为空！");
+    if (room->teamRoomID.empty()) VantoLog::Warning("在离开语音房间前RoomID已为空！");
     if (!voice) {
         room->teamVoiceRoomState = VoiceRoomState::ExitFail;
         return;

@@ -33,6 +33,8 @@ public:
 
     /// Start again at the end that the list opens at.
     void RefreshInfo();
+    /// After an item was appended: the same start again. A refill leaves the view at the end it starts from, the last
+    /// item at the bottom of a reversed list and the first at the top of another, so no position is set afterwards.
     void AddInfoRefresh() { RefreshInfo(); }
     /// After items were inserted at the head: the rows in view stay where they are.
     void RefreshCellsNoMove();
@@ -42,7 +44,9 @@ public:
     void ClearAllItem();
 
     void ChangeTipText(const std::string& s);
-    /// Puts the card before the first row, or parks it out of sight. The first call only makes it.
+    /// Puts the card before the first row, or parks it out of sight. The first call only makes it. A card that is
+    /// made or hidden always goes out of sight: left where it was, outside the content, it would stay drawn over the
+    /// rows without scrolling with them.
     void RefCommentLoading(bool show);
     void HideCommentLoading() { RefCommentLoading(false); }
     CommentLoadingCard* LoadingCard() const;
