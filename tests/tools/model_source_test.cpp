@@ -150,6 +150,7 @@ TEST_F(ModelSourceTest, LevelsOfDetailAreTheSourceAgainAtLowerDetails) {
         {R"({"levels": [{"detail": 0.5, "beyond": 20}, {"detail": 0.6, "beyond": 30}]})", "lower detail"},
         {R"({"levels": [{"detail": 0.5, "beyond": 20}, {"detail": 0.4, "beyond": 20}]})", "farther"},
         {R"({"levels": [{"detail": 0.5}]})", "beyond"},
+        {R"({"levels": [{"detail": 0.5, "beyond": 20, "keep": ["Tail"]}]})", "no node is named Tail"},
         {R"({"levels": [{"detail": 0.5, "beyond": 20, "far": 1}]})", "unknown key \"far\""},
         {R"({"children": [{"name": "Leaf", "levels": []}]})", "Leaf: unknown key \"levels\""},
     };

@@ -43,6 +43,7 @@ std::string BuildModel(const std::filesystem::path& source) {
         std::vector<model::Level> levels;
         for (const auto& [context, beyond] :
              model::Within("levels", [&] { return ReadLevels(model::ReadJson(source)); })) {
+            for (const auto& kept : context.keptNodes) tree.Find(kept, 0);
             roots.push_back(model::ReadNodeFile(source, context));
             levels.push_back({&trees.emplace_back(roots.back()), beyond});
         }
