@@ -119,6 +119,9 @@ TEST_F(ModelTest, DamageIsAnErrorThatNamesTheFileAndLeavesNothingBehind) {
         {"/accessors/0/byteOffset", 4, "not finite"},
         {"/bufferViews/0/byteOffset", ~0ull, "beyond"},
         {"/meshes/0/primitives/0/indices", 1, "corner"},
+        {"/nodes/0/extras/levels", {{{"beyond", 5}}, {{"beyond", 4}}}, "out of order"},
+        {"/nodes/0/extras/levels", {{{"mesh", 3}, {"beyond", 5}}}, "no mesh 3"},
+        {"/nodes/0/extras/levels", {{{"mesh", 0}}}, "no distance"},
     };
     for (const auto& [place, value, reason] : cases) {
         SCOPED_TRACE(place);
@@ -210,6 +213,19 @@ TEST_F(AnimatorTest, PosesHoldStepsJumpAndMistakesAreHarmless) {
     EXPECT_THAT(body.LocalScale(), IsNear(Vec3(2)));
     Advance(0.3f);
     EXPECT_THAT(body.LocalScale(), IsNear(Vec3(3)));
+}
+
+TEST(MeshLevelTest, ALevelBeginsAtItsDistanceAndStaysALittleNearerIn) {
+    const std::vector<MeshLevel> levels{{nullptr, 20}, {nullptr, 30}};
+    const std::tuple<float, int, int> cases[] = {
+        // depth, shown last, shown now
+        {10, 0, 0}, {19.9f, 0, 0}, {20, 0, 1}, {19.5f, 1, 1}, {18.9f, 1, 0}, {29, 1, 1},
+        {30, 1, 2}, {29, 2, 2},    {28, 2, 1}, {35, 0, 2},    {5, 2, 0},     {25, 7, 1},
+    };
+    for (const auto& [depth, shown, expected] : cases) {
+        EXPECT_EQ(MeshRenderer::ChooseLevel(levels, depth, shown), expected) << depth << " after " << shown;
+    }
+    EXPECT_EQ(MeshRenderer::ChooseLevel({}, 100, 1), 0);
 }
 
 using CameraTest = EngineTest;

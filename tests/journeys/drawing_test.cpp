@@ -83,6 +83,18 @@ TEST_F(DrawingTest, EachCopyHasItsOwnLookAndCanVanish) {
     }
 }
 
+TEST_F(DrawingTest, AFarCopyShowsItsLevelOfDetailUntilItComesBackWellWithinIt) {
+    auto& far = AddBox({0, 0, 10});
+    // A level without a mesh shows nothing, which tells it from the box.
+    far.GetComponent<MeshRenderer>()->levels = std::make_shared<std::vector<MeshLevel>>(1, MeshLevel{nullptr, 20});
+    const std::pair<float, Vec3> steps[] = {{10, BOX}, {21, BACKGROUND}, {19.5f, BACKGROUND}, {18.5f, BOX}};
+    for (const auto& [depth, expected] : steps) {
+        SCOPED_TRACE(depth);
+        far.SetPosition({0, 0, depth});
+        EXPECT_THAT(PixelAt({0, 0, depth - 0.5f}), Looks(expected));
+    }
+}
+
 TEST_F(DrawingTest, AFadedFigureShowsWhatIsBehindItButNotItsOwnInsides) {
     AddBox({0, 0, 15}).GetComponent<MeshRenderer>()->tint = {0, 0, 0};
     auto& figure = AddBox({0, 0, 11});

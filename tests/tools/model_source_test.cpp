@@ -116,6 +116,51 @@ TEST_F(ModelSourceTest, DetailScalesTheSegmentsAndALightModelLeavesOutFineShapes
     EXPECT_EQ(coarse, measure(R"({"shapes": [{"sphere": 1, "segments": 4}]})").first) << "never below four sides";
 }
 
+TEST_F(ModelSourceTest, LevelsOfDetailAreTheSourceAgainAtLowerDetails) {
+    Write("ball.model.json", R"({"shapes": [{"sphere": 1, "segments": 16}], "children": [
+                                 {"name": "Dot", "shapes": [{"box": 0.1, "fine": true}]},
+                                 {"name": "Cap", "shapes": [{"sphere": 1, "segments": 16}]}]})");
+    const auto triangles = [](const MeshPtr& mesh) { return mesh->surfaces.at(0).indices.size() / 3; };
+    const auto& ball = Build(R"({"use": "ball.model.json", "children": [{"into": "Cap", "shapes": [{"sphere": 2}]}],
+                                 "levels": [{"detail": 0.5, "beyond": 20, "keep": ["Cap"]},
+                                            {"detail": 0.25, "beyond": 30}]})");
+    const auto& levels = ball.GetComponent<MeshRenderer>()->levels;
+    ASSERT_TRUE(levels);
+    ASSERT_THAT(*levels, SizeIs(2));
+    EXPECT_EQ((*levels)[0].beyond, 20);
+    EXPECT_EQ((*levels)[1].beyond, 30);
+    const auto sphere = [&](int segments) {
+        return triangles(MeshOf(&Build(fmt::format(R"({{"shapes": [{{"sphere": 1, "segments": {}}}]}})", segments))));
+    };
+    EXPECT_EQ(triangles(MeshOf(&ball)), sphere(16));
+    EXPECT_EQ(triangles((*levels)[0].mesh), sphere(8));
+    EXPECT_EQ(triangles((*levels)[1].mesh), sphere(4));
+    const auto& dot = *ball.Find("Dot")->GetComponent<MeshRenderer>();
+    EXPECT_TRUE(dot.mesh) << "the fine box is there up close";
+    ASSERT_TRUE(dot.levels);
+    EXPECT_FALSE((*dot.levels)[0].mesh) << "and shows nothing where it is left out";
+    const auto& cap = *ball.Find("Cap")->GetComponent<MeshRenderer>();
+    EXPECT_EQ((*cap.levels)[0].mesh, cap.mesh) << "a kept node keeps its detail, what went into it too";
+    EXPECT_LT(triangles((*cap.levels)[1].mesh), triangles(cap.mesh));
+    EXPECT_FALSE(MeshOf(&Build(R"({"use": "ball.model.json"})"))->surfaces.empty());
+    EXPECT_FALSE(Build(R"({"use": "ball.model.json"})").GetComponent<MeshRenderer>()->levels) << "none unless asked";
+
+    const std::pair<const char*, const char*> mistakes[] = {
+        {R"({"levels": [{"detail": 1, "beyond": 20}]})", "lower detail"},
+        {R"({"levels": [{"detail": 0.5, "beyond": 20}, {"detail": 0.6, "beyond": 30}]})", "lower detail"},
+        {R"({"levels": [{"detail": 0.5, "beyond": 20}, {"detail": 0.4, "beyond": 20}]})", "farther"},
+        {R"({"levels": [{"detail": 0.5}]})", "beyond"},
+        {R"({"levels": [{"detail": 0.5, "beyond": 20, "keep": ["Tail"]}]})", "no node is named Tail"},
+        {R"({"levels": [{"detail": 0.5, "beyond": 20, "far": 1}]})", "unknown key \"far\""},
+        {R"({"children": [{"name": "Leaf", "levels": []}]})", "Leaf: unknown key \"levels\""},
+    };
+    for (const auto& [text, reason] : mistakes) {
+        SCOPED_TRACE(text);
+        EXPECT_THAT([&] { Build(text); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("main.model.json: "), HasSubstr(reason))));
+    }
+}
+
 TEST_F(ModelSourceTest, WhatLiesInsideAnOpaqueSolidOfTheSameNodeIsLeftOut) {
     const auto triangles = [](const SceneObject& object) {
         std::size_t count = 0;

@@ -14,24 +14,33 @@ std::vector<const Figure*>& Figures() {
     return figures;
 }
 
-constexpr int MEMORY_REPETITIONS = 3;
+/// Pairs of runs that count, after one pair that warms the caches and the code up and is left out.
+constexpr int TIME_PAIRS = 9;
+/// Memory is measured in a fresh process each run, which nothing warms up, and varies little.
+constexpr int MEMORY_PAIRS = 3;
 
-/// In nanoseconds or bytes, one for each repetition, the smallest first.
-using Times = std::vector<double>;
+/// In nanoseconds, bytes or a ratio; one for each run or pair.
+using Values = std::vector<double>;
 
-double Median(const Times& times) {
-    return times[times.size() / 2];
+double Median(Values values) {
+    std::ranges::sort(values);
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
 }
 
-std::string Describe(const Times& times, Figure::Quantity quantity) {
+std::string Spread(const Values& values, double unit, const char* format) {
+    const auto [low, high] = std::ranges::minmax(values);
+    return fmt::format(fmt::runtime(format), Median(values) / unit, low / unit, high / unit);
+}
+
+std::string Describe(const Values& values, Figure::Quantity quantity) {
     const bool isMemory = quantity == Figure::Quantity::Memory;
-    const bool isLong = Median(times) >= 1e6;
+    const bool isLong = Median(values) >= 1e6;
     const double unit = isMemory ? 1 << 20 : isLong ? 1e6 : 1;
-    return fmt::format("{:.1f} {} ({:.1f} to {:.1f})", Median(times) / unit,
-                       isMemory ? "MiB"
-                       : isLong ? "ms"
-                                : "ns",
-                       times.front() / unit, times.back() / unit);
+    const char* format = isMemory ? "{:.1f} MiB ({:.1f} to {:.1f})"
+                         : isLong ? "{:.1f} ms ({:.1f} to {:.1f})"
+                                  : "{:.1f} ns ({:.1f} to {:.1f})";
+    return Spread(values, unit, format);
 }
 
 }  // namespace
@@ -43,26 +52,35 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration) continue;
-            Times& times = _times[run.run_name.function_name];
             const auto bytes = run.counters.find(Figure::BYTES);
-            times.push_back(bytes != run.counters.end() ? bytes->second.value : run.GetAdjustedRealTime());
-            std::ranges::sort(times);
+            _values[run.run_name.function_name].push_back(bytes != run.counters.end() ? bytes->second.value
+                                                                                      : run.GetAdjustedRealTime());
         }
     }
 
     void Finalize() override {
         for (const Figure* figure : Figures()) {
-            const Times& work = _times[figure->NameOf(figure->_work)];
-            const Times& baseline = _times[figure->NameOf(figure->_baseline)];
-            if (work.empty() || baseline.empty()) continue;
-            fmt::print("{}: {:.2f}\n", figure->_name, Median(work) / Median(baseline));
-            fmt::print("    {} {}, {} {}; medians of {} runs\n", figure->_work.label, Describe(work, figure->_quantity),
-                       figure->_baseline.label, Describe(baseline, figure->_quantity), work.size());
+            Values work = _values[figure->NameOf(figure->_work)];
+            Values baseline = _values[figure->NameOf(figure->_baseline)];
+            const int skipped = figure->_quantity == Quantity::Time ? 1 : 0;
+            const auto pairs = static_cast<int>(std::min(work.size(), baseline.size())) - skipped;
+            if (pairs <= 0) continue;
+            work.erase(work.begin(), work.begin() + skipped);
+            baseline.erase(baseline.begin(), baseline.begin() + skipped);
+            work.resize(pairs);
+            baseline.resize(pairs);
+            Values ratios;
+            for (int pair = 0; pair < pairs; ++pair) ratios.push_back(work[pair] / baseline[pair]);
+            fmt::print("{}: {}\n", figure->_name, Spread(ratios, 1, "{:.2f} ({:.2f} to {:.2f})"));
+            fmt::print("    {} {}, {} {}; medians of {} pairs, each run beside the other{}\n", figure->_work.label,
+                       Describe(work, figure->_quantity), figure->_baseline.label,
+                       Describe(baseline, figure->_quantity), pairs, skipped ? ", after a pair to warm up" : "");
         }
     }
 
 private:
-    std::map<std::string, Times> _times;
+    /// By benchmark, in the order of the runs.
+    std::map<std::string, Values> _values;
 };
 
 Figure::Figure(std::string name, Side work, Side baseline, Quantity quantity)
@@ -71,11 +89,17 @@ Figure::Figure(std::string name, Side work, Side baseline, Quantity quantity)
 }
 
 bool Figure::RunAll() {
+    // The two sides take turns, one run each, so that a busy spell of the machine falls on a pair and not on a side;
+    // the figure is the median of the pairs' ratios. Benchmarks run in the order in which they are registered.
     for (const Figure* figure : Figures()) {
-        for (const Side& side : {figure->_work, figure->_baseline}) {
-            auto* benchmark = benchmark::RegisterBenchmark(figure->NameOf(side).c_str(), side.run)->UseRealTime();
-            // Memory is measured once a run, in a process of its own, and varies little.
-            if (figure->_quantity == Quantity::Memory) benchmark->Iterations(1)->Repetitions(MEMORY_REPETITIONS);
+        const bool isMemory = figure->_quantity == Quantity::Memory;
+        const int runs = isMemory ? MEMORY_PAIRS : TIME_PAIRS + 1;
+        for (int run = 0; run < runs; ++run) {
+            for (const Side& side : {figure->_work, figure->_baseline}) {
+                auto* benchmark = benchmark::RegisterBenchmark(figure->NameOf(side).c_str(), side.run);
+                benchmark->UseRealTime()->Repetitions(1);
+                if (isMemory) benchmark->Iterations(1);
+            }
         }
     }
     Reporter reporter;

@@ -7,7 +7,9 @@
 namespace vantoro::bench {
 
 /// One figure of ./bench: how many times as much as a baseline some work takes, for one iteration. A ratio says the
-/// same on a fast and on a slow machine. Each figure is a file in figures/ that ends with one of these:
+/// same on a fast and on a slow machine. The two sides run in turn, one run of each to a pair, and the figure is the
+/// median of the pairs' ratios, so that the machine's drift falls on both sides alike. Each figure is a file in
+/// figures/ that ends with one of these:
 ///
 ///     const Figure figure{"net.receive_ratio", {"socket to listener", Receive}, {"parsing alone", Parse}};
 class Figure {

@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <vector>
 
 #include "bench/figure.h"
 #include "bench/resident.h"
@@ -19,14 +18,8 @@ int main(int argc, char** argv) {
                                                      .packagedFolder = VANTORO_BUILD_DIR "/packaged"});
         vantoro::Engine::Use<vantoro::Display>();
     }
-    // Interleaved, so that a busy spell of the machine falls on both sides of a ratio. Later arguments override these.
-    char repetitions[] = "--benchmark_repetitions=9";
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    std::vector<char*> arguments{argv[0], repetitions, interleaving};
-    arguments.insert(arguments.end(), argv + 1, argv + argc);
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
     try {
         return vantoro::bench::Figure::RunAll() ? 0 : 1;

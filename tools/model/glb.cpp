@@ -72,7 +72,7 @@ void ResolveReferences(Json& value, const Tree& tree, int from) {
 
 class Writer {
 public:
-    void AddNode(const Tree& tree, int index) {
+    void AddNode(const Tree& tree, int index, const std::vector<Level>& levels) {
         const auto& entry = tree.Entries()[index];
         const Node& node = *entry.node;
         Json written{{"name", node.name},
@@ -81,9 +81,21 @@ public:
                      {"scale", ToJson(node.pose.scale)}};
         if (const Mesh visible = WithoutHidden(node.mesh, node.solids); !visible.empty()) {
             written["mesh"] = AddMesh(visible);
+            for (const auto& [levelTree, beyond] : levels) {
+                const Node& coarser = *levelTree->Entries()[index].node;
+                Json level{{"beyond", beyond}};
+                if (const Mesh shown = WithoutHidden(coarser.mesh, coarser.solids); !shown.empty()) {
+                    level["mesh"] = AddMesh(shown);
+                }
+                written["extras"]["levels"].push_back(std::move(level));
+            }
         }
         if (!entry.children.empty()) written["children"] = entry.children;
-        if (!node.extras.empty()) ResolveReferences(written["extras"] = node.extras, tree, index);
+        if (!node.extras.empty()) {
+            Json& extras = written["extras"];
+            extras.update(node.extras);
+            ResolveReferences(extras, tree, index);
+        }
         _gltf["nodes"].push_back(std::move(written));
     }
 
@@ -183,10 +195,16 @@ private:
 
 }  // namespace
 
-std::string WriteGlb(const Tree& tree, const std::vector<Clip>& clips) {
+std::string WriteGlb(const Tree& tree, const std::vector<Clip>& clips, const std::vector<Level>& levels) {
+    for (const auto& level : levels) {
+        const auto& entries = level.tree->Entries();
+        const bool same = entries.size() == tree.Entries().size() &&
+                          std::ranges::equal(entries, tree.Entries(), {}, &Tree::Entry::path, &Tree::Entry::path);
+        if (!same) throw std::runtime_error("a level of detail has other nodes than the model");
+    }
     Writer writer;
     for (int i = 0; i < std::ssize(tree.Entries()); ++i) {
-        Within(tree.Entries()[i].path, [&] { writer.AddNode(tree, i); });
+        Within(tree.Entries()[i].path, [&] { writer.AddNode(tree, i, levels); });
     }
     for (const auto& clip : clips) writer.AddClip(clip);
     return writer.Finish();

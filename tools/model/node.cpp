@@ -36,7 +36,7 @@ void AddInto(Node& node, const Json& source, const Context& outer) {
         if (!target) target = FindNode(child, name, child.name);
     }
     if (!target) throw std::runtime_error("no node is named " + name);
-    const Context context = outer.With(source);
+    const Context context = outer.ForNode(target->name).With(source);
     AddShapes(source, context, target->mesh, target->solids);
     ReadExtras(source, target->extras);
     for (const auto& child : Entries(source, "children")) target->children.push_back(ReadNode(child, context));
@@ -45,9 +45,10 @@ void AddInto(Node& node, const Json& source, const Context& outer) {
 Node ReadNode(const Json& source, const Context& outer) {
     AllowKeys(source, {"name", "use", "palette", "recolor", "detail", "at", "turn", "scale", "orbit", "shapes",
                        "children", "layer", "tag", "active", "colliders", "behaviours", "clips", "animator"});
-    const Context context = outer.With(source);
+    const auto used = source.contains("use") ? outer.folder / source["use"].get<std::string>() : "";
+    const Context context = outer.ForNode(source.value("name", used.stem().stem().string())).With(source);
     Node node;
-    if (source.contains("use")) node = ReadNodeFile(context.folder / source["use"].get<std::string>(), context);
+    if (!used.empty()) node = ReadNodeFile(used, context);
     node.name = source.value("name", node.name);
     node.pose.Read(source);
     AddShapes(source, context, node.mesh, node.solids);
@@ -70,6 +71,8 @@ Node ReadNodeFile(const std::filesystem::path& file, const Context& context) {
     return Within(file.string(), [&] {
         Json source = ReadJson(file);
         source.emplace("name", file.stem().stem().string());
+        // The model's levels of detail are read apart from its nodes, and only at the top.
+        if (context.fileDepth == 0) source.erase("levels");
         return ReadNode(source, context.Entering(file));
     });
 }

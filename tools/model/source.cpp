@@ -126,6 +126,15 @@ Context Context::Entering(const std::filesystem::path& file) const {
     return inner;
 }
 
+Context Context::ForNode(const std::string& name) const {
+    Context inner = *this;
+    if (level != 1 && std::ranges::find(keptNodes, name) != keptNodes.end()) {
+        inner.detail /= level;
+        inner.level = 1;
+    }
+    return inner;
+}
+
 Vec4 Context::Color(const std::string& text) const {
     if (recolored.contains(text)) return recolored.at(text);
     return palette.contains(text) ? palette.at(text) : FromHtml(text);

@@ -54,6 +54,8 @@ struct Context {
     Context With(const Json& source) const;
     /// For reading that file.
     Context Entering(const std::filesystem::path& file) const;
+    /// For the shapes and children of the node of that name.
+    Context ForNode(const std::string& name) const;
     /// sRGB with alpha, from a name or an HTML text.
     Vec4 Color(const std::string& text) const;
 
@@ -61,6 +63,9 @@ struct Context {
     int fileDepth = 0;
     /// Multiplies the segments of every shape.
     float detail = 1;
+    /// The factor of a level of detail, which `detail` includes, and the nodes that keep the model's own detail in it.
+    float level = 1;
+    std::vector<std::string> keptNodes;
     std::map<std::string, Vec4> palette;
     std::map<std::string, Vec4> recolored;
 };

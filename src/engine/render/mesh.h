@@ -34,4 +34,13 @@ struct Mesh {
 
 using MeshPtr = std::shared_ptr<const Mesh>;
 
+/// A coarser mesh of the same thing, shown from `beyond` units ahead of the camera on. Null shows nothing there.
+struct MeshLevel {
+    MeshPtr mesh;
+    float beyond = 0;
+};
+
+/// The nearest first, each farther than the one before; shared by the renderers of a model.
+using MeshLevels = std::shared_ptr<const std::vector<MeshLevel>>;
+
 }  // namespace vantoro

@@ -27,6 +27,20 @@ glm::vec<N, float> VectorOr(const std::vector<double>& numbers, glm::vec<N, floa
     return vector;
 }
 
+/// `[{"mesh": 7, "beyond": 20}, {"beyond": 30}]`, the nearest first.
+MeshLevels ReadLevels(const json& source, const std::vector<MeshPtr>& meshes) {
+    Require(source.is_array(), "a node's levels are no list");
+    auto levels = std::make_shared<std::vector<MeshLevel>>();
+    for (const auto& level : source) {
+        Require(level.is_object() && level.value("beyond", json()).is_number(), "a level of detail has no distance");
+        const auto beyond = level["beyond"].get<float>();
+        Require(beyond > (levels->empty() ? 0 : levels->back().beyond), "levels of detail are out of order");
+        const int mesh = level.value("mesh", -1);
+        levels->push_back({mesh == -1 ? nullptr : At(meshes, mesh, "mesh"), beyond});
+    }
+    return levels;
+}
+
 void ReadPose(const tinygltf::Node& source, Model::Node& node) {
     Vec3 position = VectorOr(source.translation, Vec3(0));
     glm::vec4 rotation = VectorOr(source.rotation, glm::vec4(0, 0, 0, 1));
@@ -58,6 +72,7 @@ Model::Node ReadNode(const tinygltf::Node& source, const std::vector<MeshPtr>& m
                      .children = source.children};
     ReadPose(source, node);
     if (source.mesh != -1) node.mesh = At(meshes, source.mesh, "mesh");
+    if (node.mesh && extras.contains("levels")) node.levels = ReadLevels(extras["levels"], meshes);
     for (const auto* list : {"colliders", "behaviours"}) {
         for (const auto& fields : extras.value(list, json::array())) {
             node.components.push_back({fields.at("type").get<std::string>(), fields});

@@ -44,7 +44,11 @@ public:
     void AddComponents(int index, Assembly& assembly) const {
         const auto& node = _model->nodes[index];
         auto& object = *Object(index);
-        if (node.mesh) assembly.Add(object, std::make_unique<MeshRenderer>(node.mesh));
+        if (node.mesh) {
+            auto renderer = std::make_unique<MeshRenderer>(node.mesh);
+            renderer->levels = node.levels;
+            assembly.Add(object, std::move(renderer));
+        }
         if (index == _model->root && _model->animations) assembly.Add(object, MakeAnimator());
         for (const auto& [type, fields] : node.components) assembly.Add(object, type, fields);
         for (const int child : node.children) AddComponents(child, assembly);

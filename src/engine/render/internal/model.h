@@ -27,6 +27,8 @@ struct Model {
         Quat rotation = NO_ROTATION;
         Vec3 scale{1};
         MeshPtr mesh;
+        /// May be null.
+        MeshLevels levels;
         /// Colliders, then behaviours.
         std::vector<ComponentSource> components;
         std::vector<int> children;

@@ -104,7 +104,7 @@ void View::LookThrough(const Camera& camera) {
 void View::Collect(const Camera& camera, const std::vector<Ref<MeshRenderer>>& renderers) {
     const Frustum frustum(camera, Vec2(_item->width(), _item->height()));
     for (const auto& ref : renderers) {
-        const MeshRenderer& renderer = *ref;
+        MeshRenderer& renderer = *ref;
         Color tint = renderer.tint;
         tint.a *= renderer.opacity;
         if (!renderer.IsActiveAndEnabled() || !renderer.mesh || tint.a <= 0) continue;
@@ -113,9 +113,15 @@ void View::Collect(const Camera& camera, const std::vector<Ref<MeshRenderer>>& r
         const Mat4& world = renderer.Object().WorldMatrix();
         const auto depth = frustum.DepthOf(*renderer.mesh, world);
         if (!depth) continue;
+        const MeshPtr* shown = &renderer.mesh;
+        if (renderer.levels) {
+            renderer.levelShown = MeshRenderer::ChooseLevel(*renderer.levels, *depth, renderer.levelShown);
+            if (renderer.levelShown > 0) shown = &(*renderer.levels)[renderer.levelShown - 1].mesh;
+            if (!*shown) continue;
+        }
         const bool mirrored = glm::determinant(glm::mat3(world)) < 0;
-        for (const auto& surface : renderer.mesh->surfaces) {
-            BatchFor(renderer.mesh, {&surface, mirrored, tint.a < 1 && !surface.blended}).Add(world, tint, *depth);
+        for (const auto& surface : (*shown)->surfaces) {
+            BatchFor(*shown, {&surface, mirrored, tint.a < 1 && !surface.blended}).Add(world, tint, *depth);
         }
     }
 }
