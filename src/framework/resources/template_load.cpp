@@ -1,5 +1,8 @@
 #include "framework/resources/template_load.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/core/console.h"
 #include "engine/core/time.h"
 #include "engine/io/built_in.h"
@@ -81,7 +84,12 @@ void TemplateLoad::OnLoadComplete(const AssetPtr& asset, const std::string& path
 
 SceneObject* TemplateLoad::TakeParked(Pool& pool, int stayTimer) {
     while (!pool.free.empty()) {
-        auto& item = pool.items.at(pool.free.extract(pool.free.begin()).value());
+        std::ranges::pop_heap(pool.free, std::greater<>());
+        const auto found = pool.items.find(pool.free.back());
+        pool.free.pop_back();
+        if (found == pool.items.end() || !found->second.parked) continue;
+        auto& item = found->second;
+        item.parked = false;
         auto* obj = item.Obj.Get();
         if (obj->IsDying()) continue;
         item.StayTimer = stayTimer;
@@ -112,8 +120,12 @@ TemplateLoad::Pool* TemplateLoad::PoolOf(const SceneObject* obj) {
 void TemplateLoad::FakeUnLoad(SceneObject* obj) {
     auto* pool = PoolOf(obj);
     if (!pool || obj->IsDying()) return;
-    pool->free.insert(obj->InstanceId());
-    pool->items.at(obj->InstanceId()).FreeTimer = Now();
+    auto& item = pool->items.at(obj->InstanceId());
+    if (!std::exchange(item.parked, true)) {
+        pool->free.push_back(obj->InstanceId());
+        std::ranges::push_heap(pool->free, std::greater<>());
+    }
+    item.FreeTimer = Now();
     obj->SetActive(false);
     obj->SetParent(_poolRoot.Get());
 }
@@ -128,7 +140,6 @@ void TemplateLoad::Drop(const SceneObject& obj) {
     auto* pool = PoolOf(&obj);
     if (!pool) return;
     pool->items.erase(obj.InstanceId());
-    pool->free.erase(obj.InstanceId());
     ReleaseIfUnused(_pathByInstance.extract(obj.InstanceId()).mapped());
 }
 
@@ -140,11 +151,23 @@ void TemplateLoad::ReleaseIfUnused(const std::string& path) {
 
 int TemplateLoad::RegularlyCleaned() {
     std::vector<SceneObject*> expired;
-    for (const auto& [path, pool] : _templatesPoolDic) {
+    for (auto& [path, pool] : _templatesPoolDic) {
+        // The ids of those that have left go, and the rest are swept oldest first.
+        std::erase_if(pool.free, [&pool](int id) {
+            const auto found = pool.items.find(id);
+            return found == pool.items.end() || !found->second.parked;
+        });
+        std::ranges::sort(pool.free);
+        std::vector<int> kept;
         for (const int id : pool.free) {
             const auto& item = pool.items.at(id);
-            if (Now() - item.FreeTimer >= std::chrono::minutes(item.StayTimer)) expired.push_back(item.Obj.Get());
+            if (Now() - item.FreeTimer >= std::chrono::minutes(item.StayTimer)) {
+                expired.push_back(item.Obj.Get());
+            } else {
+                kept.push_back(id);
+            }
         }
+        pool.free = std::move(kept);  // sorted, which is a heap already
     }
     for (auto* obj : expired) ReleaseUnLoad(obj);
     return static_cast<int>(expired.size());

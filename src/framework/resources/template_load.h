@@ -1,9 +1,8 @@
 #pragma once
 
 #include <chrono>
-#include <map>
-#include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/scene/template.h"
 #include "framework/resources/resources_manager.h"
@@ -55,13 +54,17 @@ private:
         /// Minutes.
         int StayTimer = DEFAULT_STAY_MINUTES;
         std::chrono::sys_seconds FreeTimer;
+        bool parked = false;
     };
 
-    /// By instance id, which is also the order of creation.
+    /// By instance id, which is also the order of creation. Flat and hashed rather than sorted trees: a crowd parks and
+    /// takes a thousand instances at a time, and a walk down a tree of that size misses the cache at every step.
     struct Pool {
         TemplatePtr source;
-        std::map<int, ObjPoolItem> items;
-        std::set<int> free;
+        std::unordered_map<int, ObjPoolItem> items;
+        /// A min-heap of the parked instances' ids, the oldest first. An id whose instance has left the pool stays
+        /// until it comes up, and is passed over then.
+        std::vector<int> free;
     };
 
     void OnLoadComplete(const AssetPtr& asset, const std::string& path);
