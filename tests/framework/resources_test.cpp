@@ -205,6 +205,14 @@ TEST_F(ResourcesTest, TheOldestParkedInstanceComesBackAndOneDestroyedFromOutside
     EXPECT_THAT(Open(), IsEmpty());
 }
 
+TEST_F(ResourcesTest, AnInstanceParkedTwiceComesBackOnce) {
+    StartResources();
+    auto* ball = templates.Loads(BALL);
+    for (int time = 0; time < 2; ++time) templates.UnLoad(ball, false);
+    EXPECT_EQ(templates.Loads(BALL), ball);
+    EXPECT_NE(templates.Loads(BALL), ball);
+}
+
 TEST_F(ResourcesTest, TheSweepDestroysWhatHasBeenParkedForItsStayPreloadsIncluded) {
     WallClock::Set({});
     Root().TableData->PrestrainConfigs.PrestrainConfig = {{.BundlePath = ""}, {.BundlePath = LAMP}};
