@@ -35,6 +35,21 @@ private:
     Trace& _trace;
 };
 
+/// Notes its name when it starts and in each update, and has no other hook.
+class Named final : public Behaviour {
+public:
+    Named(Trace& trace, std::string name) : _trace(trace), _name(std::move(name)) {}
+
+private:
+    void Start() override { _trace.push_back(_name + " starts"); }
+    void Update() override { _trace.push_back(_name); }
+
+    Trace& _trace;
+    std::string _name;
+};
+
+class Hookless final : public Behaviour {};
+
 class SceneTest : public EngineTest {
 protected:
     ~SceneTest() override { engine.reset(); }
@@ -112,6 +127,26 @@ TEST_F(SceneTest, AnInactiveAncestorDisablesBehavioursAndEndsTheirRoutines) {
     tracer.Object().SetParent(nullptr);
     engine->Frame(0);
     EXPECT_THAT(Take(), ElementsAre("disable", "enable", "start", "update", "late"));
+}
+
+TEST_F(SceneTest, BehavioursUpdateInTheOrderOfWakingWheneverTheyStarted) {
+    auto& asleep = SceneObject::Create("Asleep");
+    asleep.SetActive(false);
+    asleep.AddComponent<Named>(trace, "first");
+    object.AddComponent<Hookless>();
+    auto& second = object.AddComponent<Named>(trace, "second");
+    Frames();
+    EXPECT_THAT(Take(), ElementsAre("second starts", "second"));
+
+    asleep.SetActive(true);
+    second.SetEnabled(false);
+    Frames();
+    EXPECT_THAT(Take(), ElementsAre("first starts", "first"));
+
+    second.SetEnabled(true);
+    object.AddComponent<Named>(trace, "third");
+    Frames(2);
+    EXPECT_THAT(Take(), ElementsAre("third starts", "first", "second", "third", "first", "second", "third"));
 }
 
 TEST_F(SceneTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {

@@ -3,9 +3,50 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 namespace vantoro {
+namespace detail {
+
+/// Where the stages of all lifetimes live: side by side in a few large blocks, not each in a small block of its own
+/// among the rest of the heap. A frame checks weak references to thousands of objects, which then touches a few pages
+/// of memory, not a page for each. Any thread: the last reference to a stage may be dropped on another.
+class StagePool {
+public:
+    /// Room for a stage with the counts of its shared pointer.
+    static constexpr std::size_t SLOT_BYTES = 32;
+
+    static void* Allocate();
+    static void Free(void* slot) noexcept;
+};
+
+/// Gives a shared stage its room from `StagePool`.
+template <class T>
+struct StageAllocator {
+    using value_type = T;
+    static constexpr bool POOLED = sizeof(T) <= StagePool::SLOT_BYTES && alignof(T) <= alignof(std::max_align_t);
+
+    StageAllocator() = default;
+    template <class U>
+    StageAllocator(const StageAllocator<U>& /*other*/) {}
+
+    T* allocate(std::size_t count) {
+        if (POOLED && count == 1) return static_cast<T*>(StagePool::Allocate());
+        return static_cast<T*>(::operator new(count * sizeof(T)));
+    }
+    void deallocate(T* block, std::size_t count) noexcept {
+        if (POOLED && count == 1) return StagePool::Free(block);
+        ::operator delete(block);
+    }
+
+    template <class U>
+    bool operator==(const StageAllocator<U>& /*other*/) const {
+        return true;
+    }
+};
+
+}  // namespace detail
 
 /// Base of everything that others refer to weakly or that owns callbacks, routines and tweens. Main thread only.
 ///
@@ -31,7 +72,7 @@ private:
     friend class Ref;
 
     enum class Stage { Alive, Dying, Gone };
-    std::shared_ptr<Stage> _stage = std::make_shared<Stage>(Stage::Alive);
+    std::shared_ptr<Stage> _stage = std::allocate_shared<Stage>(detail::StageAllocator<Stage>{}, Stage::Alive);
 };
 
 /// A lifetime to hold as a member, for work that can end before its holder does: replacing it drops all it owned.

@@ -26,6 +26,7 @@ void Component::Refresh() {
     const bool live = _awake && _enabled && _object->IsActiveInHierarchy();
     if (std::exchange(_live, live) == live) return;
     console::Guard(live ? "OnEnable" : "OnDisable", [&] { live ? OnEnable() : OnDisable(); });
+    if (live) OnLive();
 }
 
 void Component::Retire() {
@@ -48,6 +49,10 @@ void Behaviour::StopAllRoutines() {
 void Behaviour::Wake() {
     Engine::Use<Scene>().Register(*this);
     Component::Wake();
+}
+
+void Behaviour::OnLive() {
+    if (!_started) Engine::Use<Scene>().StartLater(*this);
 }
 
 }  // namespace vantoro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/lifetime.h"
@@ -50,6 +51,8 @@ private:
 
     virtual void Wake();
     virtual void OnObjectDeactivated() {}
+    /// It has become active and enabled.
+    virtual void OnLive() {}
     void Refresh();
     void Retire();
 
@@ -60,7 +63,8 @@ private:
 };
 
 /// A component with per-frame hooks, which run while it is active and enabled, in the order of waking. An exception
-/// that leaves a hook is logged and the frame goes on.
+/// that leaves a hook is logged and the frame goes on. A hook that a class does not override is called once and then no
+/// more, so that a crowd of behaviours without hooks costs a frame nothing; an override must not call the one here.
 ///
 ///     class Spinner final : public Behaviour {
 ///         void Configure(const Fields& fields) override { _speed = fields["speed"].Or(90.0f); }
@@ -76,9 +80,9 @@ public:
 protected:
     /// Once, on its first active frame, before any other per-frame hook.
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { _hookless = true; }
+    virtual void Update() { _hookless = true; }
+    virtual void LateUpdate() { _hookless = true; }
 
     /// A collider of this object and `other`, one of them a trigger, began or ceased to overlap.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -94,9 +98,14 @@ private:
 
     void Wake() final;
     void OnObjectDeactivated() final { StopAllRoutines(); }
+    void OnLive() final;
 
     std::vector<RoutineHandle> _routines;
+    /// Its place in the order of waking.
+    std::uint64_t _order = 0;
     bool _started = false;
+    /// The hook called last was one of those here, which do nothing.
+    bool _hookless = false;
 };
 
 }  // namespace vantoro

@@ -36,17 +36,17 @@ void BubbleMsgRootUI::SetBubbleMsgRootShowState(bool isShow) const {
 }
 
 void BubbleMsgRootUI::UpdateNameUIPos(Vec3 targetPos, bool isUplift) const {
-    const auto* camera = Camera::Main();
-    if (!camera) return;
-    const float height = isUplift ? u_UpliftDis : d_UpliftDis;
-    const Vec3 screen = camera->WorldToScreen(targetPos + UP * (height - Offset.y) + RIGHT * Offset.x);
     // Nothing to show: a crowd's stacks are mostly empty, and most have never held a bubble.
     if (!_mayHoldBubbles) return;
+    const auto* camera = Camera::Main();
+    if (!camera) return;
     const auto bubbles = Root().Children();
     if (bubbles.empty()) {
         _mayHoldBubbles = false;
         return;
     }
+    const float height = isUplift ? u_UpliftDis : d_UpliftDis;
+    const Vec3 screen = camera->WorldToScreen(targetPos + UP * (height - Offset.y) + RIGHT * Offset.x);
     float widest = 0;
     for (const auto& bubble : bubbles) {
         if (bubble.IsActive()) widest = std::max(widest, bubble.Size().x);

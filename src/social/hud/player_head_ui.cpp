@@ -149,10 +149,11 @@ void PlayerHeadUI::UpdateCareEntity(const EntitySet& entities) {
         }
     }
     UserInputOnClickByScreen();
-    for (const auto& head : _heads) {
+    for (auto& head : _heads) {
         UpdateFeatureUI(*head.entity);
-        UpdateNamePanel(*head.entity, head.name.Get());
-        UpdateBubbleMsg(*head.entity, head.bubbles.Get(), UpdateMoodBubble(*head.entity, head.mood.Get()));
+        UpdateNamePanel(head);
+        const bool uplift = UpdateMoodBubble(head);
+        UpdateBubbleMsg(*head.entity, head.bubbles.Get(), uplift, std::exchange(head.bubblesShown, true));
     }
 }
 
@@ -194,11 +195,14 @@ void PlayerHeadUI::RemoveAllNamePanel() {
     }
 }
 
-void PlayerHeadUI::UpdateNamePanel(const IEntity& entity, CharacterNameUI* shown) {
+void PlayerHeadUI::UpdateNamePanel(Head& head) {
+    auto* shown = head.name.Get();
     if (!shown) return;
     auto& label = *shown;
-    if (IsOwn(entity) && featureUI && featureUI->isOpen) return label.SetPanelShowState(false);
-    label.SetPanelShowState(true);
+    const IEntity& entity = *head.entity;
+    const bool own = IsOwn(entity);
+    if (own && featureUI && featureUI->isOpen) return label.SetPanelShowState(false);
+    if (own || !std::exchange(head.nameShown, true)) label.SetPanelShowState(true);
 
     const auto* info = entity.GetComponent<CharacterInfoCom>();
     std::string name = info ? info->name : "";
@@ -253,9 +257,11 @@ void PlayerHeadUI::RemoveAllEntityMoodBubble() {
     }
 }
 
-bool PlayerHeadUI::UpdateMoodBubble(const IEntity& entity, MoodBubbleUI* shown) {
+bool PlayerHeadUI::UpdateMoodBubble(Head& head) {
+    auto* shown = head.mood.Get();
     if (!shown) return false;
     auto& bubble = *shown;
+    const IEntity& entity = *head.entity;
     const auto* info = entity.GetComponent<CharacterInfoCom>();
     const std::string text = info ? info->emotionContent : "";
     const bool own = IsOwn(entity);
@@ -263,9 +269,10 @@ bool PlayerHeadUI::UpdateMoodBubble(const IEntity& entity, MoodBubbleUI* shown) 
         own && ((featureUI && featureUI->isOpen) || Vantoro::Init().UIRoot->GetTargetPanelIsOpen<MoodMsgInputPanel>());
     // A mood without text is never shown, whatever its emoji.
     if (text.empty() || giveWay) {
-        bubble.OnClose();
+        if (own || !std::exchange(head.moodClosed, true)) bubble.OnClose();
         return false;
     }
+    head.moodClosed = false;
     bubble.OnOpen(false);
     bubble.SetBubbleMoodInfo(own, text, info->emoji);
     bubble.UpdateMoodBubbleUIPos(entity.GetSceneObject().Position());
@@ -298,12 +305,12 @@ void PlayerHeadUI::RemoveEntityBubbleMsgRoot(const std::string& uid) {
     TemplateLoad::Instance().UnLoad(&stack->Object());
 }
 
-void PlayerHeadUI::UpdateBubbleMsg(const IEntity& entity, BubbleMsgRootUI* shown, bool isUplift) {
-    if (!shown) return;
-    auto& stack = *shown;
-    if (IsOwn(entity) && featureUI && featureUI->isOpen) return stack.SetBubbleMsgRootShowState(false);
-    stack.SetBubbleMsgRootShowState(true);
-    stack.UpdateNameUIPos(entity.GetSceneObject().Position(), isUplift);
+void PlayerHeadUI::UpdateBubbleMsg(const IEntity& entity, BubbleMsgRootUI* stack, bool isUplift, bool shown) {
+    if (!stack) return;
+    const bool own = IsOwn(entity);
+    if (own && featureUI && featureUI->isOpen) return stack->SetBubbleMsgRootShowState(false);
+    if (own || !shown) stack->SetBubbleMsgRootShowState(true);
+    stack->UpdateNameUIPos(entity.GetSceneObject().Position(), isUplift);
 }
 
 void PlayerHeadUI::AddBubbleMsg(const std::string& uid, const std::string& content) {

@@ -44,19 +44,21 @@ private:
     void AddNamePanel(const IEntity& entity);
     void RemoveNamePanel(const std::string& uid);
     void RemoveAllNamePanel();
-    void UpdateNamePanel(const IEntity& entity, CharacterNameUI* label);
+    struct Head;
+    void UpdateNamePanel(Head& head);
 
     void MoodBubbleDetectionEntity(const EntitySet& entities);
     void AddEntityMoodBubble(const IEntity& entity);
     void RemoveEntityMoodBubble(const std::string& uid);
     void RemoveAllEntityMoodBubble();
     /// Whether the avatar shows its mood in this frame.
-    bool UpdateMoodBubble(const IEntity& entity, MoodBubbleUI* bubble);
+    bool UpdateMoodBubble(Head& head);
 
     void BubbleMsgRootDetectionEntity(const EntitySet& entities);
     void AddEntityBubbleMsgRoot(const IEntity& entity);
     void RemoveEntityBubbleMsgRoot(const std::string& uid);
-    void UpdateBubbleMsg(const IEntity& entity, BubbleMsgRootUI* stack, bool isUplift);
+    /// `shown` when this panel has shown the stack of another user's avatar since the avatars last changed.
+    void UpdateBubbleMsg(const IEntity& entity, BubbleMsgRootUI* stack, bool isUplift, bool shown = false);
 
     void UpdateFeatureUI(const IEntity& entity);
     void DestroyFeatureUI();
@@ -88,6 +90,13 @@ private:
         Ref<CharacterNameUI> name;
         Ref<MoodBubbleUI> mood;
         Ref<BubbleMsgRootUI> bubbles;
+        // Whether this panel has shown the name and the stack, or closed the mood, of another user's avatar. Only
+        // this panel shows and hides them, so a frame leaves alone what is already so, and does not look at objects
+        // that are all it would touch of most avatars. The own avatar's give way to its buttons and are set each
+        // frame.
+        bool nameShown = false;
+        bool moodClosed = false;
+        bool bubblesShown = false;
     };
     /// Found again only when the avatars change, which they do far more seldom than frames come: a frame then looks
     /// nothing up, which in a crowd is most of what it would cost.

@@ -1,5 +1,6 @@
 #include "engine/scene/internal/scene.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/core/console.h"
@@ -11,8 +12,12 @@ SceneObject& Scene::Adopt(std::unique_ptr<SceneObject> object) {
 }
 
 void Scene::Register(Behaviour& behaviour) {
+    behaviour._order = ++_woken;
     _behaviours.emplace_back(&behaviour);
-    _unstarted.emplace_back(&behaviour);
+}
+
+void Scene::StartLater(Behaviour& behaviour) {
+    _due.push_back({behaviour._order, &behaviour});
 }
 
 void Scene::SwitchLater(Switch next) {
@@ -21,22 +26,50 @@ void Scene::SwitchLater(Switch next) {
 }
 
 void Scene::StartNewBehaviours() {
-    for (std::size_t i = 0; i < _unstarted.size(); ++i) {
-        auto* behaviour = _unstarted[i].Get();
-        if (!behaviour || !behaviour->_live || behaviour->IsDying()) continue;
+    if (_due.empty()) return;
+    std::ranges::sort(_due, {}, &Entry::order);
+    // By index: a start may wake more, which join the list and start in this pass too.
+    for (std::size_t i = 0; i < _due.size(); ++i) {
+        const Entry due = _due[i];
+        auto* behaviour = due.behaviour.Get();
+        // One that is not live now comes back when it is.
+        if (!behaviour || behaviour->_started || !behaviour->_live || behaviour->IsDying()) continue;
         behaviour->_started = true;
+        for (auto& [hook, entries] : _hooked) {
+            entries.insert(std::ranges::upper_bound(entries, due.order, {}, &Entry::order), due);
+        }
         console::Guard("Start", [&] { behaviour->Start(); });
     }
-    std::erase_if(_unstarted, [](const Ref<Behaviour>& behaviour) { return !behaviour || behaviour->_started; });
+    _due.clear();
+}
+
+std::vector<Scene::Entry>& Scene::CalledBy(void (Behaviour::*hook)()) {
+    for (auto& hooked : _hooked) {
+        if (hooked.hook == hook) return hooked.entries;
+    }
+    auto& entries = _hooked.emplace_back(hook).entries;
+    for (const auto& behaviour : _behaviours) {
+        if (behaviour && behaviour->_started) entries.push_back({behaviour->_order, behaviour});
+    }
+    return entries;
 }
 
 void Scene::Run(const char* name, void (Behaviour::*hook)()) {
     StartNewBehaviours();
-    for (std::size_t i = 0; i < _behaviours.size(); ++i) {
-        auto* behaviour = _behaviours[i].Get();
-        if (!behaviour || !behaviour->_live || !behaviour->_started || behaviour->IsDying()) continue;
+    auto& entries = CalledBy(hook);
+    bool dropped = false;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto* behaviour = entries[i].behaviour.Get();
+        if (!behaviour) {
+            dropped = entries[i].dropped = true;
+            continue;
+        }
+        if (!behaviour->_live || behaviour->IsDying()) continue;
+        behaviour->_hookless = false;
         console::Guard(name, [&] { (behaviour->*hook)(); });
+        if (behaviour->_hookless) dropped = entries[i].dropped = true;
     }
+    if (dropped) std::erase_if(entries, [](const Entry& entry) { return entry.dropped; });
 }
 
 void Scene::Notify(const char* name, const std::function<void(Behaviour&)>& notice) {
