@@ -31,6 +31,12 @@ void ScriptedPeer::SendBytes(std::string_view bytes) {
     AwaitClient().Write(bytes);
 }
 
+bool ScriptedPeer::SendBytesIfConnected(std::string_view bytes) {
+    if (!IsConnected()) return false;
+    _client->Write(bytes);
+    return true;
+}
+
 void ScriptedPeer::Close() {
     AwaitClient().EndWriting();
     _isConnected = false;

@@ -42,6 +42,8 @@ public:
     // These wait for a client if none is connected.
     void Send(const IMessage& message);
     void SendBytes(std::string_view bytes);
+    /// Without waiting: a client that has gone since it was last asked about gets nothing. Says whether one was there.
+    bool SendBytesIfConnected(std::string_view bytes);
     /// Sends `reply` with the code and the request's serial.
     template <class Resp>
     void Reply(const IMessage& request, Resp reply = {}, int code = 200) {

@@ -383,8 +383,7 @@ protected:
             for (int n = wild.Chance(0.2) ? wild.Pick(2, 6) : 1; n > 0; --n) bytes += WildFrame(wild, classes);
             if (wild.Chance(0.1)) {
                 SendSplit(wild, bytes);
-            } else if (!bytes.empty()) {
-                this->peer.SendBytes(bytes);
+            } else if (!bytes.empty() && this->peer.SendBytesIfConnected(bytes)) {
                 ++_counts.writes;
             }
             if (_counts.sent / 8 != _advancedAt) {
@@ -451,7 +450,7 @@ private:
         for (int parts = wild.Pick(2, 4); !bytes.empty(); --parts) {
             const std::size_t size =
                 parts > 1 ? static_cast<std::size_t>(wild.Pick(1, static_cast<int>(bytes.size()))) : bytes.size();
-            this->peer.SendBytes(bytes.substr(0, size));
+            if (!this->peer.SendBytesIfConnected(bytes.substr(0, size))) return;
             ++_counts.writes;
             bytes.remove_prefix(size);
             this->Advance(static_cast<float>(wild.Pick(1, 2)) / 60);
@@ -506,8 +505,7 @@ private:
         status->set_code(wild.Chance(0.8) ? STATUS_OK : wild.Among(std::vector{0, 500, 4404, 4555}));
         if (auto frame = EncodeFrame(*reply)) {
             if (wild.Damage(*frame)) ++_counts.damaged;
-            this->peer.SendBytes(*frame);
-            ++_counts.answers;
+            if (this->peer.SendBytesIfConnected(*frame)) ++_counts.answers;
         }
     }
 
