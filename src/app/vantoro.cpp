@@ -124,6 +124,8 @@ void Vantoro::OnInit() {
 void Vantoro::AddPermanentHandlers() {
     SceneStateTool::AddEnterSceneResp();
     Net->Listen<msg::MsgReportResp>(this, [this](const msg::MsgReportResp& reply) {
+        // Thanked only when it arrived: "delivered" over a refusal would tell the user that feedback which was lost
+        // had been read. A refusal shows its own status, as every other reply does.
         if (SucceededOrToast(reply.codemsg())) UIToast->Toast("反馈已送达");
     });
     Net->Listen<msg::MsgReportForBanResp>(this, [this](const msg::MsgReportForBanResp& reply) {

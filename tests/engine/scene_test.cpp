@@ -1,3 +1,4 @@
+#include <chrono>
 #include <thread>
 
 #include "engine/anim/tween.h"
@@ -147,6 +148,27 @@ TEST_F(SceneTest, BehavioursUpdateInTheOrderOfWakingWheneverTheyStarted) {
     object.AddComponent<Named>(trace, "third");
     Frames(2);
     EXPECT_THAT(Take(), ElementsAre("third starts", "first", "second", "third", "first", "second", "third"));
+}
+
+TEST_F(SceneTest, ThousandsWokenEarlierStartTogetherInOneShortFrame) {
+    // Woken asleep before as many that run, so that each of them belongs in front of all those.
+    constexpr int EACH = 6000;
+    auto& asleep = SceneObject::Create("Asleep");
+    asleep.SetActive(false);
+    Trace quiet;
+    for (int i = 0; i < EACH; ++i) asleep.AddComponent<Named>(quiet, "");
+    asleep.AddComponent<Named>(trace, "early");
+    object.AddComponent<Named>(trace, "running");
+    for (int i = 0; i < EACH; ++i) object.AddComponent<Named>(quiet, "");
+    Frames();
+    Take();
+
+    asleep.SetActive(true);
+    const auto begun = std::chrono::steady_clock::now();
+    Frames();
+    // Inserted one by one, these took seconds; merged, a few milliseconds even under the sanitizers.
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(1));
+    EXPECT_THAT(Take(), ElementsAre("early starts", "early", "running"));
 }
 
 TEST_F(SceneTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {

@@ -93,7 +93,8 @@ TEST_F(EcsTest, ComponentsAreAddedAndRemovedOnceAndTheSetsFollow) {
     position.x = 5;
     EXPECT_TRUE(entity.RemoveComponent<Position>());
     EXPECT_EQ(position.x, 0) << "reset, and still there for the rest of the frame";
-    EXPECT_FALSE(entity.RemoveComponent<Position>());
+    EXPECT_TRUE(entity.RemoveComponent<Position>()) << "not held: logged, and still not held";
+    EXPECT_FALSE(entity.HasComponent<Position>());
     EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("AddComponent Repeat!"), "实体中本就没有这个组件"));
     Frames();
     EXPECT_THAT(trace, Contains("A update "));

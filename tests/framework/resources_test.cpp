@@ -138,23 +138,30 @@ TEST_F(ResourcesTest, TheQueueServesByPriorityAndEveryWaitingCallerThatIsLeft) {
     EXPECT_THAT(instances, SizeIs(4)) << "a loaded template answers at once";
 }
 
-TEST_F(ResourcesTest, TheQueueServesRequestsUntilItsShareOfTheFrameIsSpent) {
+TEST_F(ResourcesTest, EachLoadTakesAFrameAndACallbackThatSpendsTheFramesShareGivesTheNextAway) {
     StartResources();
     WallClock::Set(WallClock::Now());  // from here on it moves only from frame to frame, or when a callback moves it
+    int frame = 0;
+    std::vector<std::pair<std::string, int>> served;
+    const auto note = [&](
+                          std::string name, std::function<void()> then = [] {}) -> Callback<const AssetPtr&> {
+        return {&scope, [&served, &frame, name, then](const AssetPtr&) {
+                    served.emplace_back(name, frame);
+                    then();
+                }};
+    };
+    assets.LoadAssetAsync(LAMP, note("slow lamp"), false, RES_SLOW);
     assets.LoadAssetAsync(HOUSE,
-                          {&scope,
-                           [this](const AssetPtr& asset) {
-                               held.push_back(asset);
-                               WallClock::Set(WallClock::Now() + std::chrono::milliseconds(30));
-                           }},
+                          note("house",
+                               [&] {
+                                   assets.LoadAssetAsync(BALL, note("ball, asked by the house"), false, RES_HIGHT);
+                                   WallClock::Set(WallClock::Now() + std::chrono::milliseconds(30));
+                               }),
                           false, RES_HIGHT);
-    templates.LoadAsync(BALL, Keep(), 5, RES_SLOW);
-    templates.LoadAsync(LAMP, Keep(), 5, RES_SLOW);
-    Frames();
-    EXPECT_THAT(held, SizeIs(1));
-    EXPECT_THAT(instances, IsEmpty()) << "the first request spent the frame's share";
-    Frames();
-    EXPECT_THAT(instances, SizeIs(2)) << "both in one frame";
+    for (frame = 1; frame <= 8; ++frame) Frames();
+    // The house's load begins in frame 1 and ends in 2, where its slow callback gives frame 3 away; the ball's load
+    // then begins in 3, and the lamp waits for the ball although it was asked for first.
+    EXPECT_THAT(served, ElementsAre(Pair("house", 2), Pair("ball, asked by the house", 4), Pair("slow lamp", 5)));
 }
 
 TEST_F(ResourcesTest, ASynchronousLoadDuringAnAsynchronousOneIsCountedOnce) {
@@ -205,12 +212,21 @@ TEST_F(ResourcesTest, TheOldestParkedInstanceComesBackAndOneDestroyedFromOutside
     EXPECT_THAT(Open(), IsEmpty());
 }
 
-TEST_F(ResourcesTest, AnInstanceParkedTwiceComesBackOnce) {
+TEST_F(ResourcesTest, AnInstanceParkedTwiceComesBackOnceAndIsSweptOnce) {
+    WallClock::Set({});
     StartResources();
-    auto* ball = templates.Loads(BALL);
-    for (int time = 0; time < 2; ++time) templates.UnLoad(ball, false);
-    EXPECT_EQ(templates.Loads(BALL), ball);
+    auto* ball = templates.Loads(BALL, 1);
+    const auto parkTwice = [&] {
+        for (int time = 0; time < 2; ++time) templates.UnLoad(ball, false);
+    };
+    parkTwice();
+    EXPECT_EQ(templates.Loads(BALL, 1), ball);
     EXPECT_NE(templates.Loads(BALL), ball);
+
+    parkTwice();
+    WallClock::Set(WallClock::Now() + std::chrono::minutes(2));
+    EXPECT_EQ(templates.RegularlyCleaned(), 1);
+    EXPECT_TRUE(ball->IsDying());
 }
 
 TEST_F(ResourcesTest, TheSweepDestroysWhatHasBeenParkedForItsStayPreloadsIncluded) {

@@ -235,6 +235,24 @@ TEST_F(ScrollListTest, RowsInsertedAtTheHeadLeaveThoseInViewWhereTheyAre) {
     EXPECT_TRUE(Sees(80));
 }
 
+TEST_F(ScrollListTest, AtTheHeadARebindStartsAtTheItemItIsGiven) {
+    ASSERT_LT(list->Viewport().Offset(), 0) << "the head shows the start margin";
+    panel->InsertAtHead(10);
+    list->RefreshCellsNoMove();
+    Advance(0.5f);
+    EXPECT_EQ(list->FirstShown(), 10);
+    Delete(3 + 10);
+    EXPECT_EQ(list->FirstShown(), 12);
+
+    list->RefillFromStart();
+    Delete(3);
+    EXPECT_EQ(list->FirstShown(), 2);
+    EXPECT_TRUE(Sees(92) && !Sees(90));
+    user.TurnWheel(user.CentreOf("list"), -1);
+    Advance(0.5f);
+    EXPECT_LT(list->FirstShown(), 2) << "the rows before come as the list scrolls";
+}
+
 TEST_F(ScrollListTest, AListOpensAtItsOwnEndAndKeepsItsPlaceAroundADeletion) {
     panel->posts.push_back(130);
     list->AddInfoRefresh();

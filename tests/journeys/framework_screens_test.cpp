@@ -109,6 +109,9 @@ TEST_F(FrameworkScreensTest, AListBeforeAndAfterRowsAreInsertedAtItsHead) {
     panel.list->RefreshCellsNoMove();
     Look("list_after");
     EXPECT_LT(glm::distance(user.CentreOf(PostRow::Words(101)), place), 0.01f);
+    EXPECT_FALSE(user.Sees(PostRow::Words(99))) << "the card's place stays empty until the list moves";
+    user.TurnWheel(user.CentreOf("list"), -1);
+    Look("list_scrolled_to_the_new_rows");
     EXPECT_TRUE(user.Sees(PostRow::Words(99)));
 }
 

@@ -29,7 +29,7 @@ void RecyclingList::Awake() {
 }
 
 void RecyclingList::LateUpdate() {
-    CoverViewport();
+    CoverViewport(false);
 }
 
 float RecyclingList::NormalizedPosition() const {
@@ -86,7 +86,9 @@ void RecyclingList::Rebind(int first) {
         DestroyCell(surplus);
     }
     for (int index = _first; auto& cell : _cells) Bind(cell, index++);
-    CoverViewport();
+    // At the head the view shows the list's start margin above the first cell. Items taken in there would move the
+    // first shown one away from `first`; they come once the list scrolls.
+    CoverViewport(false);
 }
 
 void RecyclingList::ClearCells() {
@@ -98,7 +100,7 @@ void RecyclingList::ClearCells() {
     Stack();
 }
 
-void RecyclingList::CoverViewport() {
+void RecyclingList::CoverViewport(bool inFront) {
     std::erase_if(_cells, [](const Cell& cell) { return IsGone(cell.item); });
     for (auto& cell : _cells) cell.height = HeightOf(cell.item);
 
@@ -116,7 +118,7 @@ void RecyclingList::CoverViewport() {
         }
     };
     dropUnseen();
-    while (_first > 0 && offset < 0) {
+    while (inFront && _first > 0 && offset < 0) {
         _cells.push_front(TakeCell(--_first));
         offset += _cells.front().height;
     }

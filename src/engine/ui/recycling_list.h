@@ -29,7 +29,8 @@ public:
     /// Shows the items from `first` on at the top, or as near to the top as the list's length allows.
     void RefillFromStart(int first = 0);
     void RefillFromEnd();
-    /// Fills the cells again where they are, with the items from `first` on.
+    /// Fills the cells again where they are, with the items from `first` on; the first shown item is `first` until the
+    /// list scrolls.
     void Rebind(int first);
     /// Hands every cell back; the list stays empty until it is refilled or rebound.
     void ClearCells();
@@ -51,7 +52,8 @@ private:
     };
 
     void Refill(int first, bool atEnd);
-    void CoverViewport();
+    /// Makes and drops cells so that they cover the view, and in front of the first one too when `inFront`.
+    void CoverViewport(bool inFront = true);
     void Stack();
     Cell TakeCell(int index);
     void Bind(Cell& cell, int index);

@@ -20,7 +20,7 @@ namespace {
 
 /// Seconds between two sweeps of the template pools.
 constexpr float CLEARTIMER = 300;
-/// The loading queue's share of a frame: the request that ends after it is the frame's last.
+/// The loading queue's share of a frame: a callback that ends later than this after the queue resumed ends the frame.
 constexpr std::chrono::milliseconds MAXLOADRESTIME{20};
 
 }  // namespace
@@ -174,25 +174,49 @@ bool ResourcesManager::AsyncLoadResource(const std::string& path, LoadCallback c
     return true;
 }
 
-// Cheap requests are all served in one frame, while callbacks that instantiate spread over several. The lists are
-// looked at again after each request, so that one of a higher priority queued meanwhile comes next.
+// One load is in flight at a time and completes on the frame after it began, so that a request queued by a callback
+// is never answered in the frame that queued it. A pass serves the requests of the two higher priorities as they come
+// and ends after a slow one; a callback that ends the routine's share of a frame gives the frame back at once.
 Routine ResourcesManager::AsyncLoadRoutine() {
+    const auto spent = [](WallClock::TimePoint since) { return WallClock::Now() - since > MAXLOADRESTIME; };
+    auto lastYiledTime = WallClock::Now();
     for (;;) {
-        co_await NextFrame();
-        const auto resumed = WallClock::Now();
-        while (WallClock::Now() - resumed <= MAXLOADRESTIME) {
-            const auto queue = std::ranges::find_if_not(m_LoadingAssetList, &std::deque<std::string>::empty);
-            if (queue == m_LoadingAssetList.end()) break;
-            const std::string path = std::move(queue->front());
-            queue->pop_front();
-            console::Guard("a loaded asset's callback", [&] { Serve(path); });
+        bool haveYield = false;
+        for (int i = 0; i < static_cast<int>(LoadResPriority::RES_NUM);) {
+            if (!m_LoadingAssetList[static_cast<int>(LoadResPriority::RES_HIGHT)].empty()) {
+                i = static_cast<int>(LoadResPriority::RES_HIGHT);
+            } else if (!m_LoadingAssetList[static_cast<int>(LoadResPriority::RES_MIDDLE)].empty()) {
+                i = static_cast<int>(LoadResPriority::RES_MIDDLE);
+            }
+            auto& queue = m_LoadingAssetList[i];
+            if (queue.empty()) {
+                ++i;
+                continue;
+            }
+            const std::string path = std::move(queue.front());
+            queue.pop_front();
+            const auto asset =
+                m_LoadingAssetCallBackDic.at(path).IsSprite ? LoadResource<Texture>(path) : LoadResource(path);
+            co_await NextFrame();
+            lastYiledTime = WallClock::Now();
+            console::Guard("a loaded asset's callback", [&] { Serve(path, asset); });
+            if (spent(lastYiledTime)) {
+                co_await NextFrame();
+                lastYiledTime = WallClock::Now();
+                haveYield = true;
+            }
+            ++i;
         }
+        if (haveYield && !spent(lastYiledTime)) continue;
+        lastYiledTime = WallClock::Now();
+        co_await NextFrame();
     }
 }
 
-void ResourcesManager::Serve(const std::string& path) {
+void ResourcesManager::Serve(const std::string& path, const AssetPtr& asset) {
+    // Taken off before the call, so that the callback may ask for the same path again.
     const auto request = std::move(m_LoadingAssetCallBackDic.extract(path).mapped());
-    if (request.CallBack) request.CallBack(request.IsSprite ? LoadResource<Texture>(path) : LoadResource(path), path);
+    if (request.CallBack) request.CallBack(asset, path);
 }
 
 void ResourcesManager::Update() {

@@ -27,8 +27,8 @@ public:
         const auto isWanted = [](const Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; };
         return std::static_pointer_cast<const T>(LoadResource(path, isWanted));
     }
-    /// Calls back on a later frame, by priority and then in order, as many in a frame as 20 ms allow. False when the
-    /// path is unknown or already queued.
+    /// Calls back on a later frame, by priority and then in order, one load at a time. False when the path is unknown
+    /// or already queued.
     bool AsyncLoadResource(const std::string& path, LoadCallback callBack, bool isSprite, LoadResPriority priority);
     void ReleaseUnLoad(const std::string& path);
 
@@ -66,7 +66,7 @@ private:
     void ReturnLease(const Lease& lease);
 
     Routine AsyncLoadRoutine();
-    void Serve(const std::string& path);
+    void Serve(const std::string& path, const AssetPtr& asset);
 
     const std::filesystem::path ABPath = paths::BundleFolder();
     std::map<std::string, std::vector<std::string>> _abManifest;

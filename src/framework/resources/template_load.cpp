@@ -87,7 +87,7 @@ SceneObject* TemplateLoad::TakeParked(Pool& pool, int stayTimer) {
         std::ranges::pop_heap(pool.free, std::greater<>());
         const auto found = pool.items.find(pool.free.back());
         pool.free.pop_back();
-        if (found == pool.items.end() || !found->second.parked) continue;
+        if (found == pool.items.end()) continue;
         auto& item = found->second;
         item.parked = false;
         auto* obj = item.Obj.Get();
@@ -121,6 +121,7 @@ void TemplateLoad::FakeUnLoad(SceneObject* obj) {
     auto* pool = PoolOf(obj);
     if (!pool || obj->IsDying()) return;
     auto& item = pool->items.at(obj->InstanceId());
+    // Parked already: its id is in the heap once, and a second one would hand it out, or sweep it, twice.
     if (!std::exchange(item.parked, true)) {
         pool->free.push_back(obj->InstanceId());
         std::ranges::push_heap(pool->free, std::greater<>());
@@ -153,10 +154,7 @@ int TemplateLoad::RegularlyCleaned() {
     std::vector<SceneObject*> expired;
     for (auto& [path, pool] : _templatesPoolDic) {
         // The ids of those that have left go, and the rest are swept oldest first.
-        std::erase_if(pool.free, [&pool](int id) {
-            const auto found = pool.items.find(id);
-            return found == pool.items.end() || !found->second.parked;
-        });
+        std::erase_if(pool.free, [&pool](int id) { return !pool.items.contains(id); });
         std::ranges::sort(pool.free);
         std::vector<int> kept;
         for (const int id : pool.free) {

@@ -62,8 +62,8 @@ private:
     struct Pool {
         TemplatePtr source;
         std::unordered_map<int, ObjPoolItem> items;
-        /// A min-heap of the parked instances' ids, the oldest first. An id whose instance has left the pool stays
-        /// until it comes up, and is passed over then.
+        /// A min-heap of the parked instances' ids, the oldest first, each once: an id is in it exactly while its
+        /// item is `parked`. An id whose instance has left the pool stays until it comes up, and is passed over then.
         std::vector<int> free;
     };
 

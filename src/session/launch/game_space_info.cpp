@@ -25,6 +25,8 @@ bool GameSpaceInfo::IsMyHomeSence() const {
 }
 
 bool GameSpaceInfo::PlayerIsOnwerTent() const {
+    // `tentInfo` is the last tent approached or rented, which need not be the tent the user is in (one entered from a
+    // friend's card or the map, say). Only the tent of the current space may give the user its owner's controls.
     const auto uid = SignedInUid();
     const auto* tent = CurrentTentInfo();
     return tent && uid && tent->tentOnwerUid == *uid;

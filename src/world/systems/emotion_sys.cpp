@@ -36,6 +36,8 @@ void EmotionSys::ChangeEmotionCommandCallBack(const ChangeEmotionCommand& comman
         request.set_emoji(command.emoji);
         request.set_content(command.content);
     }
+    // Each reply applies the change that it answers. Applying the last one sent instead would show a second mood on
+    // the first reply, and keep it even when the server then refuses that second change.
     Vantoro::Init().Net->SendAndListen<msg::MsgEmoChangeResp>(
         request, this,
         [this, sent = command](const msg::MsgEmoChangeResp& resp) { EntityEmotionChangeRespCallBack(sent, resp); });

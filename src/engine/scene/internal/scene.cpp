@@ -1,6 +1,7 @@
 #include "engine/scene/internal/scene.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 #include "engine/core/console.h"
@@ -28,6 +29,7 @@ void Scene::SwitchLater(Switch next) {
 void Scene::StartNewBehaviours() {
     if (_due.empty()) return;
     std::ranges::sort(_due, {}, &Entry::order);
+    std::vector<Entry> started;
     // By index: a start may wake more, which join the list and start in this pass too.
     for (std::size_t i = 0; i < _due.size(); ++i) {
         const Entry due = _due[i];
@@ -35,12 +37,20 @@ void Scene::StartNewBehaviours() {
         // One that is not live now comes back when it is.
         if (!behaviour || behaviour->_started || !behaviour->_live || behaviour->IsDying()) continue;
         behaviour->_started = true;
-        for (auto& [hook, entries] : _hooked) {
-            entries.insert(std::ranges::upper_bound(entries, due.order, {}, &Entry::order), due);
-        }
+        started.push_back(due);
         console::Guard("Start", [&] { behaviour->Start(); });
     }
     _due.clear();
+    // Merged into each hook list at once: inserting them one by one costs the square of their number when they woke
+    // before the behaviours that run already. A start may have woken older ones, so the pass is sorted again.
+    std::ranges::sort(started, {}, &Entry::order);
+    if (started.empty()) return;
+    for (auto& [hook, entries] : _hooked) {
+        std::vector<Entry> merged;
+        merged.reserve(entries.size() + started.size());
+        std::ranges::merge(entries, started, std::back_inserter(merged), {}, &Entry::order, &Entry::order);
+        entries = std::move(merged);
+    }
 }
 
 std::vector<Scene::Entry>& Scene::CalledBy(void (Behaviour::*hook)()) {

@@ -121,6 +121,9 @@ void EcsWorld::Run(void (ISystem::*loop)(const EntitySet&)) {
     for (auto& running : _sys) {
         if (running.removed || IsDying()) continue;
         running.cared.Tidy();
+        // A system that throws (as each one that looks the player up does while the world holds two players) is
+        // logged, and the systems after it still run on this pass: a pass that stopped there would freeze them all,
+        // the walk and the camera included, for as long as the fault lasts.
         console::Guard("a world system", [&] { (*running.system.*loop)(running.cared); });
     }
 }

@@ -94,7 +94,7 @@ bool Entity::RemoveComponent(const ComponentType* type) {
     const auto slot = std::ranges::find(entityComponents, type, &Slot::type);
     if (slot == entityComponents.end()) {
         console::Error("实体中本就没有这个组件");
-        return false;
+        return true;
     }
     auto component = std::move(slot->component);
     entityComponents.erase(slot);

@@ -67,7 +67,7 @@ public:
     bool HasComponent(const ComponentType* type) const { return GetComponent(type); }
     /// One that is held already is logged and returned.
     IComponent& AddComponent(const ComponentType* type);
-    /// One that is not held is logged and gives false.
+    /// True once the entity does not hold it, so also for one that was not held, which is logged as an error.
     bool RemoveComponent(const ComponentType* type);
     /// Resets and removes every component.
     void Destory();
