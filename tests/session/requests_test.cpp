@@ -127,6 +127,36 @@ TEST_F(NetRequests, TheSweepReportsOnceWhatHasHadNoReplyForTwoSeconds) {
     EXPECT_THAT(log.TakeErrors(), Contains(ContainsRegex("协议:\nSendCode:7" + time + "  Type:Msg.MsgStatusReq$")));
 }
 
+TEST_F(NetRequests, ARequestThatCannotLeaveIsReportedUnlessTheConnectionWasClosedOnPurpose) {
+    const std::tuple<const char*, std::function<void()>, bool> cases[] = {
+        {"the network is gone", [] { device::SetReachability(device::Network::None); }, true},
+        {"the server hung up", [&] { peer.Close(); }, true},
+        {"signed out", [&] { net.Close(true); }, false},
+    };
+    const auto reports = [&] {
+        Pass(31);
+        return log.TakeErrors();
+    };
+    const std::string unanswered = "未收到resp的协议:\nSendCode:[0-9]+  SendTime:[-0-9 :]+  Type:Msg.MsgTalkInRoomReq$";
+    for (const auto& [end, endIt, isReported] : cases) {
+        SCOPED_TRACE(end);
+        Ask("waiting", scope);
+        endIt();
+        Await("the end of the connection", [&] { return !net.IsConnect() && !peer.IsConnected(); });
+        net.SendAndListen<Resp>(Req(), &scope, [] { ADD_FAILURE() << "nothing can answer it"; });
+        if (isReported) {
+            EXPECT_THAT(reports(), Contains(ContainsRegex(unanswered))) << "what was lost with it, alone";
+        } else {
+            EXPECT_THAT(reports(), Each(Not(HasSubstr("未收到resp"))));
+        }
+        device::SetReachability(device::Network::Local);
+        Connect();
+    }
+    SCOPED_TRACE("connected again after signing out");
+    Ask("unanswered", scope);
+    EXPECT_THAT(reports(), Contains(ContainsRegex(unanswered)));
+}
+
 TEST_F(NetRequests, TheLogIsUploadedAfterALossOrAnUnansweredRequestAndOnlyThen) {
     const WebServer storage(WebServer::Scheme::Http);
     auto& settings = Settings::Instance();

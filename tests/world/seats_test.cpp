@@ -180,5 +180,11 @@ TEST_F(MissingSeatTest, ASeatGoneBeforeTheSitAnswer) {
     SitAndStand(0, Gone::BeforeTheSitAnswer);
 }
 
+TEST_F(MissingSeatTest, StandingUpFromAChatSeatThatHasGoneStillClearsTheTeamRoom) {
+    Bench().IsChat = true;
+    SitAndStand(1, Gone::BeforeTheStandAnswer);
+    EXPECT_EQ(roomsCleared, 2) << "a chat seat, taken and left";
+}
+
 }  // namespace
 }  // namespace vantoro

@@ -1,6 +1,8 @@
+#include "framework/core/settings.h"
 #include "social/hud/game_panel.h"
 #include "social/stage/public_mic_anchor_panel.h"
 #include "support/near.h"
+#include "support/web_server.h"
 #include "world/screens/player_chat_system.h"
 #include "world/space_fixture.h"
 
@@ -139,6 +141,20 @@ TEST_F(SpaceChangeTest, ANewSessionForgetsAParkedReplyAndAnUnansweredWantEnter) 
     EXPECT_THAT(peer.Received<msg::MsgSceneReadyReq>(), SizeIs(2));
     Go("101", "02", "01");
     EXPECT_EQ(NextRequest<msg::MsgWantEnterReq>().forward(), SQUARE) << "travel is not blocked";
+}
+
+TEST_F(SpaceChangeTest, SigningOutOfASpaceLeavesNoRequestUnanswered) {
+    const WebServer storage(WebServer::Scheme::Http);
+    auto& settings = Settings::Instance();
+    settings.storageUrl = storage.Url("");
+    settings.storageRegion = settings.storageKeyId = settings.storageSecretKey = "any";
+    WallClock::Set(WallClock::Now());
+    EnterHome();
+    NextRequest<msg::MsgPosReq>();  // still unanswered as the user signs out
+    Root().Logout();                // and the space, left after, says that the avatar stands still
+    Advance(31);
+    EXPECT_THAT(log.TakeErrors(), Each(Not(HasSubstr("未收到resp"))));
+    EXPECT_THAT(storage.Requests(), IsEmpty()) << "no log is uploaded";
 }
 
 TEST_F(SpaceChangeTest, AStateEnteredDirectlyBuildsItsSpaceOnceItsSceneHasLoaded) {

@@ -45,12 +45,16 @@ void Net::OnInit() {
 void Net::Contect2Server(Action connectFailAction) {
     VantoLog::Debug(fmt::format("开始连接网络:{}:{}", AppConst::SocketAddress, AppConst::SocketPort));
     if (_client.IsConnect()) return VantoLog::error("已经连接上网络了:");
+    _pending.Open();
     _client.ConnectServer(AppConst::SocketAddress, AppConst::SocketPort, std::move(connectFailAction));
 }
 
 void Net::Close(bool ismanual) {
     _client.Dispose(ismanual);
     _packetQueue.clear();
+    // No reply can come now, neither to what waits nor to what is sent before the next connection, such as the last
+    // word of the space that a sign-out leaves after closing.
+    _pending.Close();
 }
 
 int Net::Stamp(IMessage& request) {

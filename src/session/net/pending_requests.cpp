@@ -17,7 +17,7 @@ int PendingRequests::SetCode(IMessage& request) {
     // Handshake and heartbeat have no envelope, so no reply could name their serial.
     if (msg::reqMsg* envelope = Proto::MutableReq(request)) {
         envelope->set_mid(mid);
-        _protoStatistics[mid] = {request.GetDescriptor(), WallClock::Now()};
+        if (_isOpen) _protoStatistics[mid] = {request.GetDescriptor(), WallClock::Now()};
     }
     return mid;
 }
@@ -47,6 +47,11 @@ bool PendingRequests::ClearReqPool() {
     if (std::erase_if(_protoStatistics, isOverdue) == 0) return false;
     VantoLog::error("未收到resp的协议:" + report);
     return true;
+}
+
+void PendingRequests::Close() {
+    _protoStatistics.clear();
+    _isOpen = false;
 }
 
 int PendingRequests::GetMid() {

@@ -20,6 +20,10 @@ public:
     void SetProtoStatisticsMsg(int mid, std::string text);
     /// Logs and forgets the requests that have waited too long. True when there were any.
     bool ClearReqPool();
+    /// Forgets the requests, and notes none until `Open`: the connection has been closed on purpose, so no reply can
+    /// come to them. Serials go on.
+    void Close();
+    void Open() { _isOpen = true; }
 
 private:
     struct ProtoStatistics {
@@ -33,6 +37,7 @@ private:
     std::map<int, ProtoStatistics> _protoStatistics;
     /// The last serial; the first one given out is 2.
     int _index = 1;
+    bool _isOpen = true;
 };
 
 }  // namespace vantoro

@@ -53,6 +53,7 @@ void InteractionController::PlayerSeat(const PlayerSeatEvent& playerSeatEvent) {
                             auto& chair = player->AddComponent<ChairPosCom>();
                             chair.InteractionID = seat->ID;
                             chair.GrounpID = group;
+                            chair.IsChat = seat->IsChat;
                             auto& animation = *player->GetComponent<CharacterAniCom>();
                             animation.SetAniState(CharacterAnimEnum::sit);
                             animation.ChangeInteractionAnim(seat->Style);
@@ -88,7 +89,8 @@ void InteractionController::PlayerStand() {
     if (!chair) return;
     const std::string seatId = chair->InteractionID;
     const int group = chair->GrounpID;
-    const Action stood{this, [seatId, group] {
+    const bool isChat = chair->IsChat;
+    const Action stood{this, [seatId, group, isChat] {
                            auto* avatar = Player();
                            if (!avatar) return;
                            // The server has the avatar standing now, whatever is left of the seat here: it stands up
@@ -109,7 +111,7 @@ void InteractionController::PlayerStand() {
                                                               .ConstraintRot = Vec3(0)});
                            bus.FireNow(PushPlayerPosEvent{});
                            bus.FireNow(InteraciontOffsetEvent{.UID = MyUid(), .Offset = Vec2(0)});
-                           if (seat && seat->IsChat) bus.FireNow(ClearTeamRoomInfoCommand{});
+                           if (isChat) bus.FireNow(ClearTeamRoomInfoCommand{});
                            avatar->RemoveComponent<ChairPosCom>();
                            if (auto* joystick = SceneJoystick()) {
                                joystick->moveEnded();
