@@ -72,6 +72,8 @@ TEST_F(StageJourney, AFullStageThePromptTheBarAndAModeratorsBar) {
             return avatar && avatar->GetSceneObject().Position().z > 18;
         });
     }));
+    Advance(0.5f);
+    Screenshot("stage_listener");
     StandAt({10.5f, 0.6f, 17.2f});
     ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("上麦？"); }));
     user.Tap("_yesBtn");

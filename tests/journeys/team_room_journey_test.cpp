@@ -67,6 +67,17 @@ TEST_F(TeamRoomJourney, ARoomFormsAndItsChannelIsJoinedWithoutAnAudioDevice) {
     Advance(1);
     Screenshot("team_room_home");
 
+    // The bubble bar opens at the foot of the screen, where the team bar is.
+    user.Tap("bubbleMsgBtn");
+    user.Type("我们去咖啡馆吧");
+    Advance(0.3f);
+    Screenshot("team_room_bubble_bar");
+    user.Tap("sendMsgBut");
+    ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("我们去咖啡馆吧"); }));
+    Advance(0.3f);
+    Screenshot("team_room_bubble_sent");
+    user.Tap("bubbleMsgBtn");
+
     msg::MsgTalkInRoomReq line;
     line.set_roomid(room.teamRoomID);
     line.set_content("晚上好，要不要一起去咖啡馆？");

@@ -131,6 +131,29 @@ TEST_F(BubblesTest, TheFirstTapOutsideLowersTheKeyboardAndTheSecondClosesTheBar)
     EXPECT_FALSE(BarOpen()) << "the HUD's button closes it too";
 }
 
+TEST_F(BubblesTest, TheBarLiesWholeOverTheTeamBarAtTheFootOfTheScreen) {
+    Appear({Player("kai", 7600, 4000)});
+    Frames();
+    msg::MsgRoomInfoPush room;
+    room.set_roomid("room-1");
+    room.set_changetype(3);  // created
+    for (const auto* uid : {"kai", UID}) room.add_members()->set_uid(uid);
+    Deliver(room);
+    ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("chatButton"); }));
+
+    user.Tap("bubbleMsgBtn");
+    user.Type("一起走吧");
+    for (const auto& control : user.Controls()) {
+        EXPECT_THAT(control.name, Not(AnyOf("chatButton", "voiceButton", "profileBut"))) << "under the bubble bar";
+    }
+    // The team bar's chat button lies under the send button.
+    user.TapAt(user.CentreOf("chatButton"));
+    EXPECT_EQ(NextRequest<msg::MsgSendBubbleReq>().content(), "一起走吧");
+    EXPECT_FALSE(user.Sees("chatMsgBar"));
+    user.Tap("bubbleMsgBtn");
+    EXPECT_FALSE(BarOpen()) << "the HUD's button stays over the bar's outside";
+}
+
 TEST_F(BubblesTest, TheBarRidesOnTheKeyboard) {
     user.Tap("bubbleMsgBtn");
     Root().KeyBoardHeight = 900;

@@ -111,6 +111,14 @@ TEST_F(FootBallHudTest, TappingAPlayerOpensTheCardOfAFriendOrTheOwnAndTheFriendB
     EXPECT_FALSE(user.Sees("itemParent")) << "the row goes when the user is alone again";
 }
 
+TEST_F(FootBallHudTest, TheBubbleBarLiesOverThePlayersAtTheFootOfTheScreenThoughItOpenedFirst) {
+    user.Tap("bubbleMsgBtn");
+    AnnJoins(true);
+    BenJoins(false);
+    ASSERT_TRUE(user.Sees("sendMsgBut"));
+    for (const auto& control : user.Controls()) EXPECT_NE(control.name, "iconBtn") << "under the bubble bar";
+}
+
 TEST_F(FootBallHudTest, ClosingTheHudBeforeItsTokenComesJoinsNoRoom) {
     AnnJoins(true);
     ASSERT_TRUE(WaitFor([&] { return Voice().IsInTeamVoiceRoom() || (Frames(), false); }));

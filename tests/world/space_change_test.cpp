@@ -176,29 +176,52 @@ class WorldStatesTest : public SpaceChangeTest {
 protected:
     WorldStatesTest() : SpaceChangeTest(RealSpaceStates) {}
 
-    /// The screens of the HUD's layer, from the bottom up.
-    static std::vector<std::string> HudLayerAsDrawn() {
+    static std::string NameOf(const ui::Item& panel) {
+        if (panel.GetComponent<GamePanel>()) return "hud";
+        if (panel.GetComponent<PublicMicAnchorPanel>()) return "stage bar";
+        if (panel.GetComponent<PlayerChatSystem>()) return "room chat";
+        return "";
+    }
+    /// The HUD, the stage bar and the room chat, from the bottom up, as the layers draw them: siblings by z, then in
+    /// their order.
+    static std::vector<std::string> AsDrawn() {
         std::vector<std::string> names;
         const auto* hud = SceneObject::FindInScene<GamePanel>();
         if (!hud) return names;
-        for (const auto& panel : hud->Root().Parent().Children()) {
-            const auto& object = panel.Object();
-            if (object.GetComponent<GamePanel>()) names.emplace_back("hud");
-            if (object.GetComponent<PublicMicAnchorPanel>()) names.emplace_back("stage bar");
-            if (object.GetComponent<PlayerChatSystem>()) names.emplace_back("room chat");
+        const auto childrenAsDrawn = [](const ui::Item& parent) {
+            const auto z = [](const ui::Item& item) { return item.Get<float>("z"); };
+            std::vector<ui::Item> drawn;
+            for (const auto& child : parent.Children())
+                drawn.insert(std::ranges::upper_bound(drawn, z(child), {}, z), child);
+            return drawn;
+        };
+        for (const auto& layer : childrenAsDrawn(hud->Root().Parent().Parent())) {
+            for (const auto& panel : childrenAsDrawn(layer)) {
+                if (auto name = NameOf(panel); !name.empty()) names.push_back(std::move(name));
+            }
+        }
+        return names;
+    }
+    /// The stage bar and the room chat, in the order in which the space opened them.
+    static std::vector<std::string> FootBarsAsOpened() {
+        std::vector<std::string> names;
+        for (const auto& panel : SceneObject::FindInScene<PlayerChatSystem>()->Root().Parent().Children()) {
+            if (auto name = NameOf(panel); !name.empty()) names.push_back(std::move(name));
         }
         return names;
     }
 };
 
-TEST_F(WorldStatesTest, TheStageBarLiesUnderTheRoomChatInTheCoffeeShopAndOverItInATent) {
+TEST_F(WorldStatesTest, TheStageBarOpensBeforeTheRoomChatInTheCoffeeShopAndAfterItInATentAndLiesUnderItInBoth) {
     SceneStateTool::MsgEnterScenceReq(COFFEE_SHOP);
     Enter(COFFEE_SHOP, CoffeeShopState);
-    EXPECT_THAT(HudLayerAsDrawn(), ElementsAre("hud", "stage bar", "room chat"));
+    EXPECT_THAT(FootBarsAsOpened(), ElementsAre("stage bar", "room chat"));
+    EXPECT_THAT(AsDrawn(), ElementsAre("stage bar", "room chat", "hud"));
 
     SceneStateTool::MsgEnterScenceReq("101-04-1");
     Enter("101-04-1", TentInsideState);
-    EXPECT_THAT(HudLayerAsDrawn(), ElementsAre("hud", "room chat", "stage bar"));
+    EXPECT_THAT(FootBarsAsOpened(), ElementsAre("room chat", "stage bar"));
+    EXPECT_THAT(AsDrawn(), ElementsAre("stage bar", "room chat", "hud"));
     log.TakeErrors();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/audio/voice_engine.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/ui/joystick.h"
 #include "framework/core/ecs/ecs_world.h"
 #include "framework/core/events/event_component.h"
@@ -283,6 +284,57 @@ TEST_F(StageTest, APrivilegedUserLocksResetsAndTakesOthersOffWithoutMovingHersel
     Answer("确定");
     ASSERT_TRUE(AdvanceUntil([] { return !Room().IsMicBlock; }));
     EXPECT_THAT(Toasts(), Contains("重置咖啡馆成功!"));
+}
+
+TEST_F(StageTest, TheBarLeavesTheStageAndTheFacesOnItFreeWhereverTheUserStandsByIt) {
+    const auto ben = Anchor("ben"), cai = Anchor("cai"), dou = Anchor("dou");
+    StandBefore();
+    ASSERT_TRUE(AdvanceUntil([] { return Anchors().size() == 3; }));
+    server.GrantPrivilege("ann");
+    ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("LockBtn"); }));
+    Advance(0.5f);  // the bar takes the width of its three cards
+
+    // The stage's floor and its step, and head height over the floor, as the camera sees them.
+    std::vector<Vec3> stage;
+    for (int across = 0; across <= 10; ++across) {
+        const float x = 7.4f + 0.62f * static_cast<float>(across);
+        for (int deep = 0; deep <= 8; ++deep) {
+            for (const float y : {0.6f, 1.6f, 2.6f}) stage.push_back({x, y, 16.5f + 0.5f * static_cast<float>(deep)});
+        }
+        if (x > 8.2f && x < 12.8f) stage.push_back({x, 0.3f, 15.9f});
+    }
+    struct Box {
+        std::string name;
+        Vec2 min, max;
+    };
+    const auto boxOf = [&](const char* name) {
+        const auto item = user.Find(name);
+        const Vec2 min = item.ScreenPosition() - item.Pivot() * item.Size();
+        return Box{name, min, min + item.Size()};
+    };
+    const auto overlap = [](const Box& one, const Box& other) {
+        return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+    };
+    for (const auto& box : {boxOf("anchorBar"), boxOf("LockBtn"), boxOf("ResetBtn")}) {
+        for (const auto& other : {boxOf("joystick"), boxOf("noticeBut"), boxOf("celebrityBtn"), boxOf("bubbleMsgBtn")})
+            EXPECT_FALSE(overlap(box, other)) << box.name << " meets " << other.name;
+    }
+    // In front, at either side and behind it at either end of the listening area; and on it.
+    for (const Vec3 place : {Vec3{10.5f, 0, 10.8f}, Vec3{10.5f, 0, 15.4f}, Vec3{4, 0, 11}, Vec3{17, 0, 11},
+                             Vec3{4, 0, 20}, Vec3{17, 0, 20}, Vec3{10.5f, 0.6f, 17}, Vec3{8, 0.6f, 20.2f}}) {
+        SCOPED_TRACE(fmt::format("standing at {:.1f} {:.1f}", place.x, place.z));
+        StandAt(place);
+        Advance(1);
+        for (const auto& box : {boxOf("anchorBar"), boxOf("LockBtn"), boxOf("ResetBtn")}) {
+            std::vector<std::string> covered;
+            for (const Vec3 point : stage) {
+                const Vec3 seen = Camera::Main()->WorldToScreen(point);
+                if (seen.x > box.min.x && seen.x < box.max.x && seen.y > box.min.y && seen.y < box.max.y)
+                    covered.push_back(fmt::format("{:.1f} {:.1f} {:.1f}", point.x, point.y, point.z));
+            }
+            EXPECT_THAT(covered, IsEmpty()) << box.name;
+        }
+    }
 }
 
 }  // namespace

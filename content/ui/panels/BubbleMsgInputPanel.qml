@@ -3,9 +3,12 @@ import Engine
 import Kit
 
 // The bar for saying a line aloud, at the bottom or on the keyboard. The rest of the screen is the tap outside it.
+// Its layer lies under the HUD's buttons, which stay in reach; there it is drawn over the bars that share the foot of
+// the screen with it, whichever of them opened later.
 Panel {
     type: "BubbleMsgInputPanel"
     uiType: "ChatPanel"
+    z: 1
 
     Touchable { objectName: "globalCloseBut"; anchors.fill: parent }
 

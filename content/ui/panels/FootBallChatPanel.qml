@@ -7,6 +7,7 @@ import Widgets
 // and the versus marker over the middle. The card of a player and the bar for a friend request open above it.
 Panel {
     type: "FootBallChatPanel"
+    uiType: "ChatPanel"
 
     // One player: the head in its speaking ring, the name in the side's colour below it.
     property Component playerIconItem: Item {

@@ -3,9 +3,14 @@ import Engine
 import Kit
 import Widgets
 
-// The stage bar at the top left: a card for each anchor. Privileged users also get the lock and the reset.
+// The stage bar: a card for each anchor, at the foot of the screen on the right, where it leaves the stage and the
+// faces on it free wherever a listener stands. Privileged users also get the lock and the reset, beside it. It shares
+// the layer of the bars at the foot of the screen, and lies under them: the room's chat, its cards and the bubble bar
+// open over it.
 Panel {
     type: "PublicMicAnchorPanel"
+    uiType: "ChatPanel"
+    z: -1
 
     property Component anchorInfo: Item {
         width: 168
@@ -60,25 +65,26 @@ Panel {
         }
     }
 
+    // Over the bubble bar at rest, 264 high, and the room's bar under it; it grows to the left.
     Item {
+        id: bar
         objectName: "anchorBar"
-        Rect.anchors: "0,1,0x0"
-        Rect.pivot: "0,1"
-        Rect.position: Qt.point(Theme.gap, -(Theme.statusBar + 130))
+        Rect.anchors: "1,0,0x0"
+        Rect.pivot: "1,0"
+        Rect.position: Qt.point(-Theme.gap, 264 + Theme.gap)
         width: 192
         height: 236
 
         Rectangle { anchors.fill: parent; radius: Theme.radius; color: "#CC2B2D42" }
+        // The bar takes the row's width, its padding included.
         Row {
             objectName: "anchorListRoot"
-            x: Theme.gap / 2
-            y: Theme.gap / 2
-            padding: 0
+            padding: Theme.gap / 2
         }
     }
 
     Column {
-        anchors { left: parent.left; top: parent.top; leftMargin: Theme.gap; topMargin: Theme.statusBar + 390 }
+        anchors { right: bar.left; rightMargin: Theme.gap / 2; verticalCenter: bar.verticalCenter }
         spacing: Theme.gap / 2
 
         IconButton {

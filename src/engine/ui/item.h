@@ -74,7 +74,7 @@ public:
     void SetScale(float scale) const;
 
     Item Parent() const;
-    /// In drawing order.
+    /// In sibling order, which is the drawing order unless some of them set their z.
     std::vector<Item> Children() const;
     /// Becomes the last child and keeps its anchored position.
     void SetParent(const Item& parent) const;

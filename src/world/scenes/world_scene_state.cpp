@@ -91,7 +91,8 @@ void SquareState::GetAllTentInfo() {
     }
 }
 
-// The stage's bar: under the room chat in the coffee shop, over it in a tent.
+// The stage's bar opens before the room chat in the coffee shop and after it in a tent; either way its template keeps
+// it under the room chat.
 void CoffeeShopState::OpenOverHud() {
     Vantoro::Init().UIRoot->Show<class PublicMicAnchorPanel>();
 }

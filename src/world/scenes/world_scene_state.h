@@ -19,7 +19,7 @@ public:
 protected:
     /// The debug line on entry.
     virtual std::string EnterLog() const = 0;
-    /// The screens of the space that open right after its HUD, and so lie under the room chat.
+    /// The screens of the space that open right after its HUD, before the room chat.
     virtual void OpenOverHud() {}
     /// What the space asks for once its world is there, before its props are built.
     virtual void OnWorldReady() {}
