@@ -253,6 +253,61 @@ TEST_F(UiTest, TheJoystickFollowsDragsOffTheUiAndLetsTapsThrough) {
     EXPECT_FALSE(Touch::Current());
 }
 
+TEST_F(UiTest, TheSecondTapOfADoubleTapOnAButtonThatClosedItsDialogReachesNothing) {
+    using Trace = std::vector<std::string>;
+    const auto behind = Show("Closing");
+    behind.Find<ui::Button>("close").Clicked().Add(Note("behind"));
+    struct Case {
+        const char* name;
+        void (*close)(const ui::Item& dialog);
+        bool overTheWorld;
+    };
+    const Case cases[] = {
+        {"hidden, over a button", [](const ui::Item& dialog) { dialog.SetActive(false); }, false},
+        {"destroyed, over the world", [](const ui::Item& dialog) { dialog.Object().Destroy(); }, true},
+    };
+    for (const auto& [name, close, overTheWorld] : cases) {
+        SCOPED_TRACE(name);
+        behind.SetActive(!overTheWorld);
+        Advance(1);
+        const auto dialog = Show("Closing");
+        dialog.Find<ui::Button>("close").OnClick(&scope, [this, dialog, close] {
+            trace.push_back("closed");
+            close(dialog);
+        });
+        const Vec2 at = user.CentreOf("关闭") + Vec2(60, 20);
+
+        user.TapAt(at);
+        user.TapAt(at);
+        EXPECT_EQ(Take(), Trace{"closed"});
+        EXPECT_TRUE(Touch::Current()->beganOnUi) << "not a tap on the world either";
+        Advance(0.5f);
+        user.TapAt(at);
+        EXPECT_EQ(Take(), overTheWorld ? Trace{} : Trace{"behind"}) << "a tap of its own";
+        EXPECT_EQ(Touch::Current()->beganOnUi, !overTheWorld);
+    }
+
+    behind.SetActive(true);
+    user.Tap("关闭");
+    user.Tap("关闭");
+    EXPECT_THAT(Take(), ElementsAre("behind", "behind")) << "a button that stays takes both";
+
+    Advance(1);
+    const auto first = Show("Closing");
+    first.Find<ui::Button>("close").OnClick(&scope, [this, first] {
+        trace.push_back("first");
+        first.SetActive(false);
+        const auto next = Show("Closing");
+        next.Find<ui::Button>("close").OnClick(&scope, [this, next] {
+            trace.push_back("next");
+            next.SetActive(false);
+        });
+    });
+    user.Tap("关闭");
+    user.Tap("关闭");
+    EXPECT_THAT(Take(), ElementsAre("first", "next")) << "the dialog that the first opened takes the second";
+}
+
 class Wired final : public ui::Widget {
 public:
     float speed = 0;

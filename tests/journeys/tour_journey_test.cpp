@@ -177,7 +177,7 @@ void TourJourney::SignUp() {
     UntilSeen("agreementText");
     Look("agreement");
     user.Tap("returnBtn");
-    Advance(0.3f);
+    Advance(0.5f);  // sooner, the second tap of a double tap would not reach the page behind
     user.Tap("returnBtn");
     UntilSeen("手机号验证码登录");
     Advance(0.5f);

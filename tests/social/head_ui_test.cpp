@@ -4,6 +4,7 @@
 #include "framework/ui/ui_toast.h"
 #include "social/head_fixture.h"
 #include "social/moderation/command_panel.h"
+#include "social/stage/public_mic_apply_panel.h"
 #include "world/components/avatar_markers.h"
 #include "world/components/character_ani_com.h"
 #include "world/components/foot_ball_field_com.h"
@@ -215,6 +216,32 @@ TEST_F(HeadUITest, ATouchThatBeganOnTheUiIsNoTapOnTheWorldWhereItEnds) {
     EXPECT_FALSE(ButtonsOpen());
     user.TapAt(BodyOf("kai"));
     EXPECT_TRUE(commandsOpen()) << "a tap of his own";
+}
+
+TEST_F(HeadUITest, ADoubleTapOnThePromptsButtonDoesNotReachTheAvatarBehindIt) {
+    int yes = 0;
+    Root().UIRoot->Show<PublicMicApplyPanel>({{PublicMicApplyPanel::SHOW_TEXT, std::string("下麦？")},
+                                              {PublicMicApplyPanel::YES_ACT, Action(&listening, [&] { ++yes; })},
+                                              {PublicMicApplyPanel::CLOSE_ACT, Action()}});
+    const Vec2 button = user.CentreOf("_yesBtn");
+    // Kai's body, a metre up, under the button.
+    const Ray ray = Camera::Main()->ScreenToRay(button);
+    const Vec3 feet = ray.origin + ray.direction * ((0.9f - ray.origin.y) / ray.direction.y) - 0.9f * UP;
+    Appear({Player("kai", static_cast<int>(feet.x * 1000), static_cast<int>(feet.z * 1000))});
+    Frames();
+    ASSERT_LT(glm::distance(BodyOf("kai"), button), 20);
+    const auto commandsOpen = [] { return Root().UIRoot->GetTargetPanelIsOpen<CommandPanel>(); };
+
+    user.TapAt(button);
+    user.TapAt(button);
+    Frames();
+    EXPECT_EQ(yes, 1);
+    EXPECT_FALSE(user.Sees("下麦？"));
+    EXPECT_FALSE(commandsOpen()) << "the second tap went through the prompt";
+
+    Advance(1);
+    user.TapAt(button);
+    EXPECT_TRUE(commandsOpen()) << "a tap of its own";
 }
 
 TEST_F(HeadUITest, DoNotDisturbIsAskedForAndShownOnlyWithTheAnswer) {

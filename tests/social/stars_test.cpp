@@ -274,6 +274,7 @@ TEST_F(StarsTest, TheOwnProfileHidesTheFollowButtonsWhateverItsHeaderAndDeletesE
         Advance(0.3f);
         EXPECT_EQ(Dialog(), "删除你的留言");
         Answer("确定");
+        Advance(0.2f);  // sooner, where the dialog's button was, it would be the second tap of a double tap
     }
     const auto first = NextRequest<msg::MsgDelStarFeelingReq>();
     const auto second = NextRequest<msg::MsgDelStarFeelingReq>();

@@ -92,6 +92,35 @@ TEST_F(MapTest, TheUsersOwnMarkerGoesUnderTheOthers) {
     EXPECT_TRUE(children.front().GetComponent<MapPlayerPoint>());
 }
 
+TEST_F(MapTest, AFriendWhereTheUserStandsIsDrawnOnTheTipOfHerPin) {
+    msg::friendPlayer bob;
+    bob.mutable_base()->set_uid("bob");
+    Root().FriendManager->AddMember(bob);
+    OpenMap({At(UID, 20'000, 20'000)});
+    const ui::Item pin = Map().Children().front();
+    ASSERT_TRUE(pin.GetComponent<MapPlayerPoint>());
+
+    // Straight down from the head, the last point drawn in the pin's colour.
+    const Vec3 pinColour{0x6C, 0x63, 0xFF};
+    const float x = pin.ScreenPosition().x;
+    std::optional<float> tip;
+    for (float y = pin.ScreenPosition().y + 40; y > pin.ScreenPosition().y - 40; --y) {
+        if (glm::distance(user.ColorAt({x, y}), pinColour) < 30) tip = y;
+    }
+    ASSERT_TRUE(tip);
+
+    msg::MsgOpenMapPush push;
+    *push.mutable_single() = At("bob", 20'000, 20'000);
+    Deliver(push);
+    Frames();
+    const auto children = Map().Children();
+    const auto bobs = std::ranges::find_if(children, [&](const ui::Item& marker) {
+        return marker != pin && marker.AnchoredPosition() == pin.AnchoredPosition();
+    });
+    ASSERT_NE(bobs, children.end());
+    EXPECT_LT(glm::distance(bobs->ScreenPosition(), Vec2(x, *tip)), 2) << "on the pin's tip";
+}
+
 TEST_F(MapTest, TheCoffeeShopBadgeCountsUpTo99) {
     OpenMap({});
     const auto badge = [] { return ui::Item(SceneObject::FindInScene("MapPanel")).Find("_coffeeCountBg"); };

@@ -1,9 +1,12 @@
 #include "engine/ui/internal/pointer.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <algorithm>
 #include <cctype>
 
 #include "engine/core/console.h"
+#include "engine/core/time.h"
 #include "engine/ui/internal/node.h"
 #include "engine/ui/internal/scroll_area.h"
 #include "engine/ui/keys.h"
@@ -35,15 +38,17 @@ bool Covers(const QQuickItem& item, Vec2 screenPoint) {
     return item.boundingRect().contains(point.x, point.y);
 }
 
-Touchable* Topmost(QQuickItem& item, Vec2 screenPoint) {
-    if (!item.isVisible() || item.scale() == 0 || Node::IsDying(item)) return nullptr;
-    if (item.clip() && !Covers(item, screenPoint)) return nullptr;
+/// Calls `visit` with every `Touchable` that covers a screen point, the topmost first, until it answers true.
+template <class Visit>
+bool VisitAt(QQuickItem& item, Vec2 screenPoint, const Visit& visit) {
+    if (!item.isVisible() || item.scale() == 0 || Node::IsDying(item)) return false;
+    if (item.clip() && !Covers(item, screenPoint)) return false;
     const auto children = ChildrenAsDrawn(item);
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (auto* hit = Topmost(**child, screenPoint)) return hit;
+        if (VisitAt(**child, screenPoint, visit)) return true;
     }
     auto* touchable = qobject_cast<Touchable*>(&item);
-    return touchable && !touchable->IsPassive() && Covers(item, screenPoint) ? touchable : nullptr;
+    return touchable && !touchable->IsPassive() && Covers(item, screenPoint) && visit(*touchable);
 }
 
 template <class T, class Test>
@@ -56,6 +61,16 @@ T* Enclosing(QQuickItem* item, Test wanted) {
 
 ScrollArea* ScrollAreaAround(QQuickItem* item) {
     return Enclosing<ScrollArea>(item, [](const ScrollArea&) { return true; });
+}
+
+/// Whether it is still drawn: not destroyed, and neither it nor an item around it hidden, shrunk to nothing or dying.
+bool IsOnScreen(const QQuickItem* item) {
+    const QQuickItem* canvas = &Engine::Use<Display>().Canvas();
+    for (; item; item = item->parentItem()) {
+        if (item == canvas) return true;
+        if (!item->isVisible() || item->scale() == 0 || Node::IsDying(*item)) return false;
+    }
+    return false;
 }
 
 Touchable* HitOnCanvas(Vec2 screenPoint) {
@@ -71,7 +86,12 @@ Vec2 ScreenPointOf(const QEvent& event) {
 
 Touchable* HitTest(QQuickItem& root, Vec2 screenPoint) {
     LayOut(root);
-    return Topmost(root, screenPoint);
+    Touchable* hit = nullptr;
+    VisitAt(root, screenPoint, [&hit](Touchable& topmost) {
+        hit = &topmost;
+        return true;
+    });
+    return hit;
 }
 
 Pointer::Pointer() {
@@ -139,8 +159,10 @@ void Pointer::NoteKey(const QKeyEvent& key) {
 void Pointer::Press() {
     Release();
     _hit = HitOnCanvas(position);
+    const bool swallowed = FollowsATapThroughAGoneControl(_hit);
+    if (swallowed) _hit = nullptr;
     _down = _mayDrag = true;
-    _beganOnUi = _hit;
+    _beganOnUi = _hit || swallowed;
     _pressedAt = position;
     _edges.push_back({Touch::Phase::Began, position, _beganOnUi});
     if (auto* area = ScrollAreaAround(_hit)) area->Stop();
@@ -180,10 +202,39 @@ void Pointer::Release() {
     if (const auto pressed = std::exchange(_pressed, nullptr)) {
         pressed->SetPressed(false);
         pressed->events.up();
-        if (pressed->isEnabled() && HitOnCanvas(position) == pressed) pressed->Click();
+        if (pressed->isEnabled() && HitOnCanvas(position) == pressed) Click(*pressed);
     }
     // Only now: ending an edit can move a bar, and its send button, from under the finger.
     if (focused && focused == _focused && focused != _hit && !focused->isAncestorOf(_hit)) Focus(nullptr);
+}
+
+void Pointer::Click(Touchable& pressed) {
+    // Noted now: the click may close the control's screen.
+    _clickedMin = Vec2(std::numeric_limits<float>::max());
+    _clickedMax = Vec2(std::numeric_limits<float>::lowest());
+    for (const Vec2 corner : {Vec2(0), Vec2(1, 0), Vec2(0, 1), Vec2(1)}) {
+        const Vec2 point = ToScreen(pressed, corner * SizeOf(pressed));
+        _clickedMin = glm::min(_clickedMin, point);
+        _clickedMax = glm::max(_clickedMax, point);
+    }
+    _underClicked.clear();
+    bool below = false;
+    VisitAt(Engine::Use<Display>().Canvas(), position, [&](Touchable& item) {
+        if (below) _underClicked.emplace_back(&item);
+        below = below || &item == &pressed;
+        return false;
+    });
+    _clicked = &pressed;
+    _clickedAt = Time::Now();
+    pressed.Click();
+}
+
+bool Pointer::FollowsATapThroughAGoneControl(const Touchable* hit) const {
+    const double doubleTapSeconds = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0;
+    if (Time::Now() - _clickedAt > doubleTapSeconds || IsOnScreen(_clicked)) return false;
+    const bool onIt =
+        glm::all(glm::greaterThanEqual(position, _clickedMin)) && glm::all(glm::lessThanEqual(position, _clickedMax));
+    return onIt && (!hit || std::ranges::find(_underClicked, hit) != _underClicked.end());
 }
 
 void Pointer::Scroll(Vec2 screenPoint, float distance) {

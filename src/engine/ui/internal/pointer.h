@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <limits>
 #include <vector>
 
 #include "engine/ui/internal/display.h"
@@ -18,6 +19,10 @@ Touchable* HitTest(QQuickItem& root, Vec2 screenPoint);
 /// Takes the window's mouse and touch events in place of Qt Quick and hands them to the `Touchable` under the finger.
 /// That happens as Qt delivers them, between two frames, so the next frame finds them done. It also notes the keys
 /// that go down while no field has the focus, and lets Qt deliver them as usual.
+///
+/// The second tap of a double tap does not go through a control that the first tap took away: where the button of a
+/// dialog that its tap closed was, the second tap reaches nothing that lay beneath it, neither a control nor the world.
+/// What has appeared there since, such as the next dialog, takes it as usual.
 class Pointer final : public Service, QObject {
 public:
     Pointer();
@@ -41,6 +46,10 @@ private:
     void Release();
     void StartDrag();
     void Scroll(Vec2 screenPoint, float distance);
+    void Click(Touchable& pressed);
+    /// Whether a press that would reach `hit` is the second tap of a double tap on a control that has left the screen
+    /// since the first, and would reach what lay beneath it.
+    bool FollowsATapThroughAGoneControl(const Touchable* hit) const;
     void NoteKey(const QKeyEvent& key);
 
     /// Beginnings and ends that no frame has seen yet.
@@ -51,6 +60,12 @@ private:
     bool _mayDrag = false;
     Vec2 _pressedAt{0};
     QPointer<Touchable> _hit, _pressed, _dragged;
+    /// The control that took the last tap, where it was on the screen then, what lay beneath it at the finger, and the
+    /// game time of that tap.
+    QPointer<Touchable> _clicked;
+    Vec2 _clickedMin{0}, _clickedMax{0};
+    std::vector<QPointer<Touchable>> _underClicked;
+    double _clickedAt = -std::numeric_limits<double>::infinity();
     QPointer<TextBox> _focused;
 };
 
