@@ -92,33 +92,34 @@ TEST_F(MapTest, TheUsersOwnMarkerGoesUnderTheOthers) {
     EXPECT_TRUE(children.front().GetComponent<MapPlayerPoint>());
 }
 
-TEST_F(MapTest, AFriendWhereTheUserStandsIsDrawnOnTheTipOfHerPin) {
+TEST_F(MapTest, AFriendWhereTheUserStandsIsDrawnOnTheMiddleOfHerMarker) {
     msg::friendPlayer bob;
     bob.mutable_base()->set_uid("bob");
     Root().FriendManager->AddMember(bob);
     OpenMap({At(UID, 20'000, 20'000)});
-    const ui::Item pin = Map().Children().front();
-    ASSERT_TRUE(pin.GetComponent<MapPlayerPoint>());
+    const ui::Item marker = Map().Children().front();
+    ASSERT_TRUE(marker.GetComponent<MapPlayerPoint>());
 
-    // Straight down from the head, the last point drawn in the pin's colour.
-    const Vec3 pinColour{0x6C, 0x63, 0xFF};
-    const float x = pin.ScreenPosition().x;
-    std::optional<float> tip;
-    for (float y = pin.ScreenPosition().y + 40; y > pin.ScreenPosition().y - 40; --y) {
-        if (glm::distance(user.ColorAt({x, y}), pinColour) < 30) tip = y;
+    // Straight down through the marker, the first and the last point drawn in its ring's colour.
+    const Vec3 ringColour{0x6C, 0x63, 0xFF};
+    const float x = marker.ScreenPosition().x;
+    std::vector<float> ring;
+    for (float y = marker.ScreenPosition().y + 60; y > marker.ScreenPosition().y - 60; --y) {
+        if (glm::distance(user.ColorAt({x, y}), ringColour) < 30) ring.push_back(y);
     }
-    ASSERT_TRUE(tip);
+    ASSERT_THAT(ring, Not(IsEmpty()));
+    const float middle = (ring.front() + ring.back()) / 2;
 
     msg::MsgOpenMapPush push;
     *push.mutable_single() = At("bob", 20'000, 20'000);
     Deliver(push);
     Frames();
     const auto children = Map().Children();
-    const auto bobs = std::ranges::find_if(children, [&](const ui::Item& marker) {
-        return marker != pin && marker.AnchoredPosition() == pin.AnchoredPosition();
+    const auto bobs = std::ranges::find_if(children, [&](const ui::Item& other) {
+        return other != marker && other.AnchoredPosition() == marker.AnchoredPosition();
     });
     ASSERT_NE(bobs, children.end());
-    EXPECT_LT(glm::distance(bobs->ScreenPosition(), Vec2(x, *tip)), 2) << "on the pin's tip";
+    EXPECT_LT(glm::distance(bobs->ScreenPosition(), Vec2(x, middle)), 2) << "on the middle of the user's marker";
 }
 
 TEST_F(MapTest, TheCoffeeShopBadgeCountsUpTo99) {

@@ -22,27 +22,17 @@ Panel {
         Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.card }
         Rectangle { anchors { fill: parent; margins: 8 } radius: width / 2; color: Theme.online }
     }
-    // The user, with the avatar's head on a pin. The pin's tip, the foot of this item, is where the user stands.
+    // The user: the avatar's head, centred where the user stands, as the legend's dot is. A pin's head above its
+    // point read as the user's place, and put a friend beside the user well south of it.
     property Component playerPoint: Item {
         Rect.anchors: "0.5,0.5,0x0"
-        Rect.pivot: "0.5,0"
+        Rect.pivot: "0.5,0.5"
         width: 108
-        // Down to the lower corner of the pointer, a square turned on its corner under the head.
-        height: pointer.y + pointer.height / 2 + pointer.height * Math.SQRT1_2
+        height: 108
 
         Logic { type: "MapPlayerPoint" }
         Rectangle {
-            id: pointer
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 90
-            width: 36
-            height: 36
-            rotation: 45
-            color: Theme.primary
-        }
-        Rectangle {
-            width: 108
-            height: 108
+            anchors.fill: parent
             radius: width / 2
             color: Theme.primary
 
