@@ -106,8 +106,9 @@ TEST_F(PresenceTest, ConfigurationComesFirstThenTheFourStepsAndThePlayerList) {
     const auto home = ann.Next<msg::MsgScenePush>();
     EXPECT_EQ(home.kind(), 1);
     ASSERT_EQ(home.playerlist_size(), 1);
-    EXPECT_EQ(home.playerlist(0).ShortDebugString(),
-              R"(base { uid: "ann" voiceid: 1001 } posX: 7500 posY: 4000 rotation: 180000 sceneStatus: 1 tag { })");
+    EXPECT_EQ(
+        home.playerlist(0).ShortDebugString(),
+        R"(base { uid: "ann" idcard: 2001 voiceid: 1001 } posX: 7500 posY: 4000 rotation: 180000 sceneStatus: 1 tag { })");
 
     // The server decides where the user goes: the leave reply names the space to enter.
     EXPECT_EQ(ann.Ask<msg::MsgWantEnterResp>(Asking<msg::MsgWantEnterReq>("102-02-02", 4)).codemsg().mid(), 4);
@@ -254,7 +255,7 @@ TEST_F(PresenceTest, NewcomerGetsTheKeptStateAndOnlyOnceReady) {
     }
     ASSERT_THAT(UidsOf(players), ElementsAre("ann", "bob"));
     EXPECT_EQ(players[0].ShortDebugString(),
-              "base { uid: \"ann\" voiceid: 1001 } posX: 10000 posY: 20000 rotation: 45000 sceneStatus: 1 "
+              "base { uid: \"ann\" idcard: 2001 voiceid: 1001 } posX: 10000 posY: 20000 rotation: 45000 sceneStatus: 1 "
               "actionStatus: 2 tag { } "
               "ssblist { ssbtype: 2 key: 1 value: 2 originId: \"ann\" } ssblist { ssbtype: 3 key: 1 value: 1 originId: "
               "\"ann\" }");
