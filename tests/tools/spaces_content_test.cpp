@@ -7,6 +7,7 @@
 #include "engine/ui/screen.h"
 #include "framework/resources/table_data.h"
 #include "framework/resources/template_load.h"
+#include "sandbox/families/presence.h"
 #include "support/folders.h"
 #include "support/near.h"
 #include "support/spaces.h"
@@ -83,6 +84,8 @@ std::vector<std::pair<SceneObject*, Collider*>> CollidersOnLayer(SceneObject& ro
 
 class SpacesContentTest : public SpacesTest {
 protected:
+    static constexpr float AVATAR_RADIUS = 0.35f;
+
     /// The height of the solid ground under (x, z), or nothing.
     static std::optional<float> Ground(float x, float z, float from = 5) {
         const auto hit = physics::Raycast({{x, from, z}, -UP}, 20, ALL_LAYERS, physics::Triggers::Ignore);
@@ -92,6 +95,16 @@ protected:
         std::vector<std::string> names;
         for (auto* collider : physics::OverlapSphere(point, radius, layers)) names.push_back(collider->Object().Name());
         return names;
+    }
+    /// An avatar's capsule, standing there, would touch nothing solid.
+    static bool HasRoom(Vec3 feet) {
+        for (const float height : {0.37f, 0.9f, 1.43f}) {
+            if (!physics::OverlapSphere(feet + height * UP, AVATAR_RADIUS, ALL_LAYERS, physics::Triggers::Ignore)
+                     .empty()) {
+                return false;
+            }
+        }
+        return true;
     }
     SceneObject& EnterAndSettle(const std::string& code) {
         auto& space = Enter(code);
@@ -146,6 +159,28 @@ TEST_F(SpacesContentTest, EverySpaceIsAFencedFloorAtHeightZeroWithItsSpawnPointC
             const auto wall = physics::Raycast({spawn + 0.5f * UP, way}, 200, ALL_LAYERS, physics::Triggers::Ignore);
             ASSERT_TRUE(wall) << "a way out at " << angle;
             EXPECT_GE(std::min(wall->point.x, wall->point.z), -1);
+        }
+    }
+    TakeWorldBehaviourErrors();
+}
+
+TEST_F(SpacesContentTest, NewcomersStandOnTheFloorWithRoomForEachAvatar) {
+    for (const auto& [code, name] : SPACES) {
+        SCOPED_TRACE(name);
+        EnterAndSettle(code);
+        const auto town = code.find('-') + 1;
+        const auto places = sandbox::Presence::SpawnPlaces(
+            {code.substr(0, town - 1), code.substr(town, 2), code.substr(code.rfind('-') + 1)});
+        const Vec3 spawn = SceneObject::FindInScene("SpawnPoint")->Position();
+        EXPECT_EQ(places.front(), glm::vec2(spawn.x, spawn.z));
+        EXPECT_GE(places.size(), 10);
+        for (const glm::vec2 place : places) {
+            SCOPED_TRACE(fmt::format("at {}, {}", place.x, place.y));
+            EXPECT_THAT(Ground(place.x, place.y), Optional(FloatNear(0, 0.01f)));
+            EXPECT_TRUE(HasRoom({place.x, 0, place.y}));
+            for (const auto& near : NamesAt({place.x, 0.5f, place.y}, AVATAR_RADIUS, PORTALS)) {
+                EXPECT_THAT(MIC_RANGES, Contains(near)) << "on a portal";
+            }
         }
     }
     TakeWorldBehaviourErrors();
