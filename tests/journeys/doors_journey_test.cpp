@@ -122,7 +122,7 @@ TEST_F(DoorsJourney, HomeAutumnSquareCoffeeShopSquareAndHomeByTheStickAndTaps) {
     Arrive("102-03-03");
 
     Look("doors_coffee_shop");
-    WalkTo({{32.5f, 9.5f}, {38.5f, 11}, {38.3f, 18}, {37.3f, 21.1f}}, "去广场");
+    WalkTo({{32.5f, 9.5f}, {37.9f, 11}, {38.3f, 18}, {37.3f, 21.1f}}, "去广场");
     AwaitText("去广场");
     Look("doors_coffee_square");
     Answer("confirm");

@@ -36,9 +36,9 @@ protected:
         server.IssuePassport(profile);  // known from now on, with his looks
         ben = EnterAs(server, "ben", HOME);
         EXPECT_TRUE(AdvanceUntil([] { return Root().EcsWorld->GetEntityByNetID("ben") != nullptr; }));
-        // A step apart, so that what floats over each can be told apart.
+        // A step apart, so that what floats over each can be told apart; Ben stands on Ann's left.
         Root().Event->FireNow(
-            ConstraintPlayPosEvent{.ConstraintPos = {6, 0, 4.5f}, .ConstraintObjects = ConstraintObject::Player});
+            ConstraintPlayPosEvent{.ConstraintPos = {8.5f, 0, 4.5f}, .ConstraintObjects = ConstraintObject::Player});
         Advance(0.5f);
     }
 

@@ -106,8 +106,9 @@ TEST_F(PresenceTest, ConfigurationComesFirstThenTheFourStepsAndThePlayerList) {
     const auto home = ann.Next<msg::MsgScenePush>();
     EXPECT_EQ(home.kind(), 1);
     ASSERT_EQ(home.playerlist_size(), 1);
-    EXPECT_EQ(home.playerlist(0).ShortDebugString(),
-              R"(base { uid: "ann" voiceid: 1001 } posX: 7500 posY: 4000 rotation: 180000 sceneStatus: 1 tag { })");
+    EXPECT_EQ(
+        home.playerlist(0).ShortDebugString(),
+        R"(base { uid: "ann" idcard: 2001 voiceid: 1001 } posX: 7500 posY: 4000 rotation: 180000 sceneStatus: 1 tag { })");
 
     // The server decides where the user goes: the leave reply names the space to enter.
     EXPECT_EQ(ann.Ask<msg::MsgWantEnterResp>(Asking<msg::MsgWantEnterReq>("102-02-02", 4)).codemsg().mid(), 4);
@@ -254,7 +255,7 @@ TEST_F(PresenceTest, NewcomerGetsTheKeptStateAndOnlyOnceReady) {
     }
     ASSERT_THAT(UidsOf(players), ElementsAre("ann", "bob"));
     EXPECT_EQ(players[0].ShortDebugString(),
-              "base { uid: \"ann\" voiceid: 1001 } posX: 10000 posY: 20000 rotation: 45000 sceneStatus: 1 "
+              "base { uid: \"ann\" idcard: 2001 voiceid: 1001 } posX: 10000 posY: 20000 rotation: 45000 sceneStatus: 1 "
               "actionStatus: 2 tag { } "
               "ssblist { ssbtype: 2 key: 1 value: 2 originId: \"ann\" } ssblist { ssbtype: 3 key: 1 value: 1 originId: "
               "\"ann\" }");
@@ -264,6 +265,39 @@ TEST_F(PresenceTest, NewcomerGetsTheKeptStateAndOnlyOnceReady) {
     ASSERT_EQ(announced.size(), 1);
     EXPECT_EQ(announced[0].kind(), 1);
     EXPECT_EQ(announced[0].playerlist(0).ShortDebugString(), players[1].ShortDebugString());
+}
+
+TEST_F(PresenceTest, NewcomersTakeTheFirstSpawnPlaceThatNobodyStandsNear) {
+    const auto places = Presence::SpawnPlaces({"102", "02", "02"});
+    ASSERT_GE(places.size(), 6);
+    EXPECT_EQ(places[0], glm::vec2(27, 6.5f));
+    std::map<std::string, GameClient> clients;
+    std::map<std::string, glm::vec2> standing;
+    const auto arrive = [&](const std::string& uid) {
+        auto& client = clients.emplace(uid, SignIn(uid)).first->second;
+        for (const auto& player : EnterAndReady(client, SQUARE)) {
+            standing[player.base().uid()] = glm::vec2(player.posx(), player.posy()) / 1000.0f;
+        }
+        for (const auto& [other, at] : standing) {
+            if (other != uid) EXPECT_GE(glm::distance(at, standing[uid]), 1.19f) << uid << " beside " << other;
+        }
+        for (auto& [_, other] : clients) Drain(other);
+        return standing[uid];
+    };
+    const auto walk = [&](const std::string& uid, glm::vec2 to) {
+        Move(clients.at(uid), {Sample(to.x, to.y, 0)});
+        for (auto& [_, other] : clients) Drain(other);
+    };
+
+    for (const auto& [uid, place] : {std::pair("ann", 0), {"bob", 1}, {"cid", 2}, {"dan", 3}}) {
+        EXPECT_EQ(arrive(uid), places[place]) << uid;
+    }
+    // Places are taken by whoever stands near them now, however they came there.
+    walk("ann", {27, 30});
+    walk("bob", places[4] + glm::vec2(0.5f, 0));
+    for (const auto& [uid, place] : {std::pair("eve", 0), {"fay", 1}, {"gus", 5}}) {
+        EXPECT_EQ(arrive(uid), places[place]) << uid;
+    }
 }
 
 TEST_F(PresenceTest, LeavingMovingOnAndDroppingOutAreAnnounced) {
@@ -423,6 +457,7 @@ TEST_F(PresenceTest, ResidentsWalkTheSquareAndStopNowAndThen) {
         start[player.base().uid()] = {player.posx() / 1000.0f, player.posy() / 1000.0f};
     }
 
+    const auto spawnPlaces = Presence::SpawnPlaces({"101", "02", "02"});
     sandbox.WalkResidents(60);  // twelve seconds
     std::map<std::string, glm::vec2> last;
     std::map<std::string, float> walked;
@@ -442,6 +477,9 @@ TEST_F(PresenceTest, ResidentsWalkTheSquareAndStopNowAndThen) {
                 walked[push.uid()] += glm::distance(at, last[push.uid()]);
             }
             EXPECT_TRUE(at.x > 1 && at.x < 47 && at.y > 1 && at.y < 69) << push.uid();
+            for (const glm::vec2 place : spawnPlaces) {
+                EXPECT_GE(glm::distance(at, place), 1.19f) << push.uid() << " walks where newcomers stand";
+            }
             last[push.uid()] = at;
         }
     }

@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/physics/character_controller.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/ui/screen.h"
 #include "framework/resources/table_data.h"
 #include "framework/resources/template_load.h"
+#include "sandbox/families/presence.h"
 #include "support/folders.h"
 #include "support/near.h"
 #include "support/spaces.h"
@@ -18,6 +20,10 @@ using nlohmann::json;
 
 constexpr int PORTALS = 1 << 14, FOOTPRINTS = 1 << 15, SEAT_VOLUMES = 1 << 17;
 const std::string MIC_RANGES[] = {"PublicMicListenRange", "PublicMicStageRange"};
+
+/// The nodes of things that stand on the floor and that nobody walks through, posts and props alike.
+const std::set<std::string> SOLID_PROPS{"lamp",    "SignPost", "FloorLamp", "plant",   "hay",
+                                        "pumpkin", "Speakers", "Basket",    "Lanterns"};
 
 const std::map<std::string, std::string> SPACES{{"101-01-10001", "home"},
                                                 {"101-02-02", "square101"},
@@ -70,6 +76,15 @@ std::vector<std::pair<json, json>> Behaviours(const std::vector<json>& nodes, co
     return found;
 }
 
+/// The node and its descendants.
+std::vector<SceneObject*> Below(SceneObject& root) {
+    std::vector<SceneObject*> found{&root};
+    for (auto* child : root.Children()) {
+        for (auto* object : Below(*child)) found.push_back(object);
+    }
+    return found;
+}
+
 std::vector<std::pair<SceneObject*, Collider*>> CollidersOnLayer(SceneObject& root, int layer) {
     std::vector<std::pair<SceneObject*, Collider*>> found;
     if (root.Layer() == layer) {
@@ -83,6 +98,8 @@ std::vector<std::pair<SceneObject*, Collider*>> CollidersOnLayer(SceneObject& ro
 
 class SpacesContentTest : public SpacesTest {
 protected:
+    static constexpr float AVATAR_RADIUS = 0.35f;
+
     /// The height of the solid ground under (x, z), or nothing.
     static std::optional<float> Ground(float x, float z, float from = 5) {
         const auto hit = physics::Raycast({{x, from, z}, -UP}, 20, ALL_LAYERS, physics::Triggers::Ignore);
@@ -92,6 +109,41 @@ protected:
         std::vector<std::string> names;
         for (auto* collider : physics::OverlapSphere(point, radius, layers)) names.push_back(collider->Object().Name());
         return names;
+    }
+    /// An avatar's capsule, standing there, would touch nothing solid.
+    static bool HasRoom(Vec3 feet) {
+        for (const float height : {0.37f, 0.9f, 1.43f}) {
+            if (!physics::OverlapSphere(feet + height * UP, AVATAR_RADIUS, ALL_LAYERS, physics::Triggers::Ignore)
+                     .empty()) {
+                return false;
+            }
+        }
+        return true;
+    }
+    /// Walks an avatar's capsule along the way for a second, at a user's speed, and tells how near it came to the
+    /// collider at the height given: touching it, or inside it.
+    enum class Came { Short, Touching, Inside };
+    Came WalkInto(Vec3 feet, Vec3 way, const Collider& target, float height) {
+        auto& walker = SceneObject::Create("Walker");
+        walker.SetPosition(feet);
+        auto& controller = walker.AddComponent<CharacterController>(AVATAR_RADIUS, 1.8f);
+        controller.SetCenter({0, 0.9f, 0});
+        const auto reaches = [&](float radius) {
+            return std::ranges::count(physics::OverlapSphere(walker.Position() + height * UP, radius, ALL_LAYERS,
+                                                             physics::Triggers::Ignore),
+                                      &target) > 0;
+        };
+        Came came = Came::Short;
+        for (int step = 0; step < 50 && came != Came::Inside; ++step) {
+            controller.Move(Normalized(way) * 4.0f * 0.02f);
+            if (reaches(AVATAR_RADIUS - 0.02f))
+                came = Came::Inside;
+            else if (reaches(AVATAR_RADIUS + 0.02f))
+                came = Came::Touching;
+        }
+        walker.Destroy();
+        Frames();
+        return came;
     }
     SceneObject& EnterAndSettle(const std::string& code) {
         auto& space = Enter(code);
@@ -148,6 +200,62 @@ TEST_F(SpacesContentTest, EverySpaceIsAFencedFloorAtHeightZeroWithItsSpawnPointC
             EXPECT_GE(std::min(wall->point.x, wall->point.z), -1);
         }
     }
+    TakeWorldBehaviourErrors();
+}
+
+TEST_F(SpacesContentTest, NewcomersStandOnTheFloorWithRoomForEachAvatar) {
+    for (const auto& [code, name] : SPACES) {
+        SCOPED_TRACE(name);
+        EnterAndSettle(code);
+        const auto town = code.find('-') + 1;
+        const auto places = sandbox::Presence::SpawnPlaces(
+            {code.substr(0, town - 1), code.substr(town, 2), code.substr(code.rfind('-') + 1)});
+        const Vec3 spawn = SceneObject::FindInScene("SpawnPoint")->Position();
+        EXPECT_EQ(places.front(), glm::vec2(spawn.x, spawn.z));
+        EXPECT_GE(places.size(), 10);
+        for (const glm::vec2 place : places) {
+            SCOPED_TRACE(fmt::format("at {}, {}", place.x, place.y));
+            EXPECT_THAT(Ground(place.x, place.y), Optional(FloatNear(0, 0.01f)));
+            EXPECT_TRUE(HasRoom({place.x, 0, place.y}));
+            for (const auto& near : NamesAt({place.x, 0.5f, place.y}, AVATAR_RADIUS, PORTALS)) {
+                EXPECT_THAT(MIC_RANGES, Contains(near)) << "on a portal";
+            }
+        }
+    }
+    TakeWorldBehaviourErrors();
+}
+
+TEST_F(SpacesContentTest, AnAvatarWalkingIntoAPostOrAPropStopsAtItOrSlidesAlongIt) {
+    int walkedInto = 0;
+    for (const auto& [code, name] : SPACES) {
+        SCOPED_TRACE(name);
+        for (auto* object : Below(EnterAndSettle(code))) {
+            if (!SOLID_PROPS.contains(object->Name()) || std::abs(object->Position().y) > 0.01f) continue;
+            SCOPED_TRACE(fmt::format("{} at {}, {}", object->Name(), object->Position().x, object->Position().z));
+            auto solid = object->GetComponents<Collider>();
+            std::erase_if(solid, [](const Collider* collider) { return collider->IsTrigger(); });
+            EXPECT_THAT(solid, Not(IsEmpty())) << "nothing stops an avatar";
+            for (auto* collider : solid) {
+                const Vec3 centre = object->TransformPoint(collider->Center());
+                const Vec3 base(centre.x, 0, centre.z);
+                const float height = std::clamp(centre.y, 0.37f, 1.43f);
+                // From whichever side lies open.
+                bool walked = false;
+                for (const Vec3 way : {FORWARD, RIGHT, -RIGHT, -FORWARD}) {
+                    const Vec3 start = base - 1.6f * way;
+                    const auto ahead = physics::SphereCast({start + height * UP, way}, AVATAR_RADIUS, 1.6f, ALL_LAYERS,
+                                                           physics::Triggers::Ignore);
+                    if (!HasRoom(start) || !ahead || ahead->collider != collider) continue;
+                    EXPECT_EQ(WalkInto(start, way, *collider, height), Came::Touching);
+                    walked = true;
+                    ++walkedInto;
+                    break;
+                }
+                EXPECT_TRUE(walked) << "no open side";
+            }
+        }
+    }
+    EXPECT_GE(walkedInto, 30);
     TakeWorldBehaviourErrors();
 }
 

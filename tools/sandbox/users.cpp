@@ -19,6 +19,8 @@ constexpr char USERS_FILE[] = "users.json";
 constexpr int FIRST_UID = 10001;
 /// Every user has an id of the voice service besides.
 constexpr int FIRST_VOICE_ID = 1001;
+/// Above those of the simulated residents.
+constexpr int FIRST_RESIDENT_NUMBER = 2001;
 
 std::string RandomHex() {
     std::random_device random;
@@ -38,7 +40,7 @@ Users::Users(const StateFolder& folder) : _folder(folder) {
 User& Users::Add(const msg::basePlayer& profile) {
     const auto [place, isNew] = _users.try_emplace(profile.uid(), User{.profile = profile});
     if (isNew) {
-        GiveVoiceId(place->second);
+        GiveNumbers(place->second);
         Save();
     }
     return place->second;
@@ -51,16 +53,22 @@ User& Users::AddAccount(Account account) {
     profile.set_uid(std::to_string(uid));
     User& user =
         _users.try_emplace(profile.uid(), User{.profile = profile, .account = std::move(account)}).first->second;
-    GiveVoiceId(user);
+    GiveNumbers(user);
     Save();
     return user;
 }
 
-void Users::GiveVoiceId(User& user) {
-    if (user.profile.voiceid() != 0) return;
-    int voiceId = FIRST_VOICE_ID;
-    for (const auto& [_, other] : _users) voiceId = std::max(voiceId, other.profile.voiceid() + 1);
-    user.profile.set_voiceid(voiceId);
+bool Users::GiveNumbers(User& user) {
+    msg::basePlayer& profile = user.profile;
+    if (profile.voiceid() != 0 && profile.idcard() != 0) return false;
+    int voiceId = FIRST_VOICE_ID, residentNumber = FIRST_RESIDENT_NUMBER;
+    for (const auto& [_, other] : _users) {
+        voiceId = std::max(voiceId, other.profile.voiceid() + 1);
+        residentNumber = std::max(residentNumber, other.profile.idcard() + 1);
+    }
+    if (profile.voiceid() == 0) profile.set_voiceid(voiceId);
+    if (profile.idcard() == 0) profile.set_idcard(residentNumber);
+    return true;
 }
 
 std::string Users::IssuePassport(User& user) {
@@ -147,7 +155,10 @@ void Users::Load() {
         }
         _users.try_emplace(user.Uid(), std::move(user));
     }
-    for (auto& [_, user] : _users) GiveVoiceId(user);
+    // Accounts kept before resident numbers were given get theirs now, in the order of their uids.
+    bool given = false;
+    for (auto& [_, user] : _users) given = GiveNumbers(user) || given;
+    if (given) Save();
 }
 
 }  // namespace vantoro::sandbox

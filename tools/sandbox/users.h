@@ -74,7 +74,9 @@ public:
 
 private:
     void Load();
-    void GiveVoiceId(User& user);
+    /// An id of the voice service and a resident number, each unique among the users, for a user who lacks one.
+    /// Whether it gave any.
+    bool GiveNumbers(User& user);
 
     const StateFolder& _folder;
     std::map<std::string, User> _users;

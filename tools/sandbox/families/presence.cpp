@@ -1,8 +1,13 @@
 #include "sandbox/families/presence.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
+#include <cstdlib>
+#include <limits>
+#include <tuple>
+
+#include <glm/geometric.hpp>
 
 namespace vantoro::sandbox {
 namespace {
@@ -10,25 +15,30 @@ namespace {
 constexpr char HOME_COLMAR[] = "201";
 constexpr std::string_view HOME = "01", SQUARE = "02", COFFEE_SHOP = "03", TENT = "04";
 
+/// Where newcomers stand: the spawn point, then the points of a grid through it that lie within the area, nearest
+/// first. The area holds nothing solid, and the residents keep out of it. In world x and z.
+struct SpawnArea {
+    glm::vec2 spawn;
+    glm::vec2 from, to;
+};
+
 struct Square {
     std::string_view colmar;
     std::string_view name;
-    /// In world units; newcomers face the camera.
-    float spawnX, spawnZ;
+    SpawnArea area;
 };
 
-constexpr std::array SQUARES{Square{"101", "春日广场", 24, 17}, Square{"102", "秋日广场", 27, 6.5f}};
-
-struct Spawn {
-    float x, z;
-};
-
-/// The spawn points of the scenes of the other kinds of space.
-constexpr Spawn HOME_SPAWN{7.5f, 4}, COFFEE_SHOP_SPAWN{30, 5}, TENT_SPAWN{6, 3};
+/// Between the flower beds and short of the plaza, where the residents walk, in the spring; on the path below the
+/// plaza, clear of its lamps, in the autumn.
+const std::array SQUARES{Square{"101", "春日广场", {{24, 17}, {21.6f, 13.4f}, {26.4f, 17}}},
+                         Square{"102", "秋日广场", {{27, 6.5f}, {24.6f, 5.3f}, {29.4f, 8.9f}}}};
+/// On the rug of a home, among the front tables of a coffee shop, and between the cushions and the stage of a tent.
+const SpawnArea HOME_AREA{{7.5f, 4}, {5.1f, 1.6f}, {9.9f, 6.4f}},
+    COFFEE_SHOP_AREA{{30, 5}, {27.6f, 2.6f}, {32.4f, 7.4f}}, TENT_AREA{{6, 3}, {3.6f, 4.2f}, {8.4f, 6.6f}};
+/// Newcomers face the camera.
 constexpr int SPAWN_YAW = 180'000;
-/// Newcomers stand around the spawn point, so that they are not drawn inside each other.
-constexpr float SPAWN_SPREAD = 0.8f;
-constexpr int SPAWN_PLACES = 7;
+/// The grid's step; a place is free while nobody stands nearer to it, give or take the rounding of positions.
+constexpr float SPAWN_GAP = 1.2f, ROUNDING = 0.01f;
 /// Within a frame of the largest size, with room for the tag and length of each entry.
 constexpr std::size_t MOST_LIST_BYTES = 60'000;
 
@@ -47,16 +57,15 @@ bool IsTent(const std::string& id) {
     return false;
 }
 
-Spawn SpawnOf(const Place& place) {
-    if (place.town == HOME) return HOME_SPAWN;
-    if (place.town == COFFEE_SHOP) return COFFEE_SHOP_SPAWN;
-    if (place.town == TENT) return TENT_SPAWN;
-    const Square& square = *FindSquare(place.colmar);
-    return {square.spawnX, square.spawnZ};
+const SpawnArea& AreaOf(const Place& place) {
+    if (place.town == HOME) return HOME_AREA;
+    if (place.town == COFFEE_SHOP) return COFFEE_SHOP_AREA;
+    if (place.town == TENT) return TENT_AREA;
+    return FindSquare(place.colmar)->area;
 }
 
 int Thousandths(float value) {
-    return static_cast<int>(value * 1000);
+    return static_cast<int>(std::lround(value * 1000));
 }
 
 /// Several pushes when the list would not fit into one frame.
@@ -113,6 +122,29 @@ std::string Presence::NameOf(const Place& place, const std::string& viewerUid) {
     return std::string(FindSquare(place.colmar)->name);
 }
 
+std::vector<glm::vec2> Presence::SpawnPlaces(const Place& place) {
+    const SpawnArea& area = AreaOf(place);
+    const auto steps = [&](float from, float to, float spawn) {
+        return std::pair(static_cast<int>(std::ceil((from - spawn) / SPAWN_GAP - ROUNDING)),
+                         static_cast<int>(std::floor((to - spawn) / SPAWN_GAP + ROUNDING)));
+    };
+    const auto [left, right] = steps(area.from.x, area.to.x, area.spawn.x);
+    const auto [near, far] = steps(area.from.y, area.to.y, area.spawn.y);
+    std::vector<glm::ivec2> grid;
+    for (int row = near; row <= far; ++row) {
+        for (int column = left; column <= right; ++column) {
+            if (row != 0 || column != 0) grid.emplace_back(column, row);
+        }
+    }
+    // Nearest first; of those as near, the ones beside the spawn point before those nearer the camera or further off.
+    std::ranges::sort(grid, {}, [](glm::ivec2 step) {
+        return std::tuple(step.x * step.x + step.y * step.y, std::abs(step.y), step.y, step.x);
+    });
+    std::vector<glm::vec2> places{area.spawn};
+    for (const glm::ivec2 step : grid) places.push_back(area.spawn + glm::vec2(step) * SPAWN_GAP);
+    return places;
+}
+
 Presence::Occupant& Presence::Enter(const msg::basePlayer& profile, const User* user, const Place& place) {
     Leave(profile.uid());
     Occupant& occupant = _occupants[profile.uid()];
@@ -120,21 +152,36 @@ Presence::Occupant& Presence::Enter(const msg::basePlayer& profile, const User* 
     occupant.place = place;
     occupant.spaceId = place.Id();
     Space& space = _spaces[occupant.spaceId];
-    space.present[profile.uid()] = &occupant;
 
     msg::playerDSV& state = occupant.state;
     *state.mutable_base() = profile;
-    const Spawn spawn = SpawnOf(place);
-    const int at = space.arrivals++ % SPAWN_PLACES;
-    const float angle = static_cast<float>(at) * 2 * std::numbers::pi_v<float> / (SPAWN_PLACES - 1);
-    const float spread = at == 0 ? 0 : SPAWN_SPREAD;
-    state.set_posx(Thousandths(spawn.x + spread * std::sin(angle)));
-    state.set_posy(Thousandths(spawn.z + spread * std::cos(angle)));
+    const glm::vec2 at = FreePlace(space, SpawnPlaces(place));
+    state.set_posx(Thousandths(at.x));
+    state.set_posy(Thousandths(at.y));
     state.set_rotation(SPAWN_YAW);
     state.set_scenestatus(1);
     state.mutable_tag()->set_star(profile.isstar());
     state.set_lma(user && user->leaveMeAlone);
+    space.present[profile.uid()] = &occupant;
     return occupant;
+}
+
+glm::vec2 Presence::FreePlace(const Space& space, const std::vector<glm::vec2>& places) {
+    // With no place free, the one with the most room.
+    glm::vec2 roomiest = places.front();
+    float mostRoom = -1;
+    for (const glm::vec2 place : places) {
+        float room = std::numeric_limits<float>::max();
+        for (const auto& [_, other] : space.present) {
+            room = std::min(room, glm::distance(place, glm::vec2(other->state.posx(), other->state.posy()) / 1000.0f));
+        }
+        if (room >= SPAWN_GAP - ROUNDING) return place;
+        if (room > mostRoom) {
+            mostRoom = room;
+            roomiest = place;
+        }
+    }
+    return roomiest;
 }
 
 void Presence::Show(Occupant& occupant) {

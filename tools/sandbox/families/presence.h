@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "sandbox/game_server.h"
 #include "sandbox/users.h"
 
@@ -61,7 +63,13 @@ public:
     /// As the user with that uid sees it.
     std::string NameOf(const Place& place, const std::string& viewerUid);
 
-    /// Leaves any other space first. The occupant stands at the space's spawn point until it moves.
+    /// Where newcomers to the space stand, in world x and z, in the order in which they are taken: the spawn point
+    /// first, then the places of its spawn area, the nearest first, each a little more than an avatar's width from the
+    /// next.
+    static std::vector<glm::vec2> SpawnPlaces(const Place& place);
+
+    /// Leaves any other space first. The occupant stands at the first of the space's spawn places that nobody stands
+    /// near, or at the roomiest when there is none, until it moves.
     Occupant& Enter(const msg::basePlayer& profile, const User* user, const Place& place);
     /// Sends the newcomer everyone shown in its space, itself included, and announces it to them.
     void Show(Occupant& occupant);
@@ -107,8 +115,9 @@ private:
         /// Shown users, who are told of the others.
         std::set<Occupant*> listeners;
         std::set<Occupant*> mapWatchers;
-        int arrivals = 0;
     };
+
+    static glm::vec2 FreePlace(const Space& space, const std::vector<glm::vec2>& places);
 
     void SendToOthers(const Space& space, const Occupant& about, const IMessage& message) const;
     void SendToMapWatchers(const Space& space, const Occupant& about, int posX, int posY) const;

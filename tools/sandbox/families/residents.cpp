@@ -68,7 +68,8 @@ msg::simpleSyncBlock AnimationBlock(const std::string& uid, int state) {
     return block;
 }
 
-/// A closed walk along the paths or round the plaza of the spring square, clear of lamps and planters.
+/// A closed walk along the paths or round the plaza of the spring square, clear of lamps and planters and of the
+/// place where newcomers stand.
 struct Route {
     std::vector<Waypoint> waypoints;
 };
@@ -179,7 +180,7 @@ const std::vector<Route>& Routes() {
     static const std::vector<Route> routes{
         {Ring({24, 24}, 3.6f, true, 12)},
         {Ring({24, 24}, 5.4f, false, 16)},
-        {{{{24.7f, 3}, 15}, {{24.7f, 16}}, {{23.3f, 16}, 8}, {{23.3f, 3}}}},
+        {{{{24.7f, 3}, 15}, {{24.7f, 12}}, {{23.3f, 12}, 8}, {{23.3f, 3}}}},
         {{{{24.7f, 32}}, {{24.7f, 58}, 15}, {{23.3f, 58}}, {{23.3f, 32}, 8}}},
         {{{{31.5f, 29}, 12}, {{45.5f, 29}}, {{45.5f, 29.6f}, 12}, {{31.5f, 29.6f}}}},
     };
