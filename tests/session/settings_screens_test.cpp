@@ -78,8 +78,10 @@ TEST_F(SettingsScreensTest, FeedbackOpensOnceTheSheetHasGoneAndGoesToServerChatA
     Submit(" a\nb ");
     EXPECT_FALSE(IsOpen<BuglyPanel>());
     ASSERT_TRUE(WaitFor([&] { return Shows("反馈已送达"); }));
-    ASSERT_TRUE(WaitFor([&] { return !ChatTexts().empty(); }));
-    EXPECT_THAT(ChatTexts(), Contains(std::string(HEADER) + "\n用户反馈 =ab"));
+    // The feedback and the link to the uploaded log are posted apart, and either may arrive first.
+    const auto feedback = std::string(HEADER) + "\n用户反馈 =ab";
+    EXPECT_TRUE(WaitFor([&] { return std::ranges::count(ChatTexts(), feedback) == 1; }))
+        << testing::PrintToString(ChatTexts());
     EXPECT_THAT(server.Accepted("/Logs/"), Not(IsEmpty()));
 }
 
