@@ -10,6 +10,7 @@
 #include "social/prompts/player_interaction_panel.h"
 #include "social/stage/public_mic_apply_panel.h"
 #include "social/stars/celebrity_panel.h"
+#include "world/components/chair_pos_com.h"
 #include "world/components/interaction_info_com.h"
 #include "world/components/player_interaction_trigger.h"
 #include "world/screens/confirm_foot_ball_panel.h"
@@ -69,6 +70,24 @@ TEST_F(PromptsTest, ABenchOffersItsFreeSeatsWithinReachAndTheChosenOneIsAskedFor
     user.Tap("坐下");
     EXPECT_THAT(seats, ElementsAre(0));
     EXPECT_FALSE(Root().UIRoot->GetTargetPanelIsOpen<ObjectInteractionPanel>()) << "a choice closes the prompt";
+}
+
+TEST_F(PromptsTest, ASeatTakenBeforeTheTapIsRefusedAndTheFreeSeatsAreOfferedAgain) {
+    const Vec3 middle = (SeatAt(0) + SeatAt(1)) / 2.0f;
+    StandAt(middle + Vec3(0, 0, 1));
+    ASSERT_EQ(SeatButtons(), 2);
+    user.Tap("坐下");
+    ASSERT_EQ(seats.size(), 1U);
+    // U9 sat down there just before, as the push that follows the refusal tells.
+    BenchEntity().GetComponent<InteractionInfoCom>()->AddSeatPlayer(
+        "u9", {.SeatIndex = seats[0], .InteractionData = {.ID = BENCH}});
+    msg::MsgStatusResp taken;
+    taken.mutable_codemsg()->set_codemsg("这个座位有人了");
+    Reply(NextRequest<msg::MsgStatusReq>(), taken, 4559);
+    Advance(0.1f);
+    EXPECT_THAT(Toasts(), ElementsAre("这个座位有人了"));
+    EXPECT_FALSE(Me().HasComponent<ChairPosCom>());
+    EXPECT_EQ(SeatButtons(), 1) << "the avatar still stands by the bench, and the other seat is free";
 }
 
 TEST_F(PromptsTest, TheStagesQuestionKeepsTheSeatButtonsAway) {

@@ -122,7 +122,8 @@ TEST_F(SeatsTest, ARefusedStandKeepsTheAvatarSeatedAndTheNextMoveAsksAgain) {
 
 TEST_F(SeatsTest, ARefusedSeatLeavesTheAvatarStanding) {
     SitDown(0);
-    EXPECT_FALSE(requests[0].SeatFaileAct) << "a refusal is shown by the request's sender";
+    requests[0].SeatFaileAct();
+    EXPECT_THAT(Toasts(), IsEmpty()) << "a refusal is shown by the request's sender";
     MoveStick();
     EXPECT_FALSE(Me().HasComponent<ChairPosCom>());
     EXPECT_FALSE(user.Sees("站起?"));

@@ -10,6 +10,8 @@
 #include "world/components/character_ani_com.h"
 #include "world/components/game_joystick.h"
 #include "world/components/interaction_info_com.h"
+#include "world/components/trigger_com.h"
+#include "world/systems/player_motion_detection_controller.h"
 
 namespace vantoro {
 namespace {
@@ -69,8 +71,17 @@ void InteractionController::PlayerSeat(const PlayerSeatEvent& playerSeatEvent) {
                             if (seat->IsChat) bus.FireNow(ClearTeamRoomInfoCommand{});
                             ListenToJoystick();
                         }};
+    // The buttons closed with the tap, and a refused avatar still stands by the seat: its volume counts as entered
+    // afresh on the next step, which offers the seats that are free again.
+    const Action refused{this, [] {
+                             auto* player = Player();
+                             if (auto* triggers = player ? player->GetComponent<TriggerCom>() : nullptr) {
+                                 triggers->ChangTrigger(PlayerMotionDetectionController::INTERACTION_LAYER, false,
+                                                        nullptr);
+                             }
+                         }};
     Vantoro::Init().Event->FireNow(
-        AnimStatusReqEvent::ForSeat(MyUid(), CharacterAnimEnum::sit, seat->ID, group, seated, {}));
+        AnimStatusReqEvent::ForSeat(MyUid(), CharacterAnimEnum::sit, seat->ID, group, seated, refused));
 }
 
 void InteractionController::SeatJoystickMove() {
