@@ -70,7 +70,9 @@ protected:
         user.Tap("提交认证");
     }
 
-    sandbox::Sandbox sandbox{{.stateDir = folder / "sandbox", .storageDir = BuildFolder() / "storage"}};
+    // A code that no other number in the log can be, which is looked for there at the end.
+    sandbox::Sandbox sandbox{
+        {.stateDir = folder / "sandbox", .storageDir = BuildFolder() / "storage", .smsCode = "0718"}};
     UIRoot& ui = *Root().UIRoot;
     Scope scope;
     int logins = 0;

@@ -48,7 +48,9 @@ protected:
     TourJourney() : ClientTest(Content::Real, Mode::Window, Start::ByTheTest, Flow::Launcher) {
         fs::remove(WaitedInVain());  // only this run's
         fs::copy(BuildFolder() / "storage", folder / "tree", fs::copy_options::recursive);
-        server.emplace(sandbox::Options{.stateDir = folder / "sandbox", .storageDir = folder / "tree"});
+        // A random code clashes now and then with a number that the log holds for its own reasons, an entity's say.
+        server.emplace(
+            sandbox::Options{.stateDir = folder / "sandbox", .storageDir = folder / "tree", .smsCode = "0718"});
         Settings::Instance().Load(server->SettingsFile());
         showsGuide = true;
         Launch();

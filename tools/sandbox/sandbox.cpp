@@ -61,7 +61,7 @@ Sandbox::Sandbox(const Options& options)
     ServeStatusReports(_web, settings);
     ServeModeration(_web, _users);
     ServeStarApplications(_web);
-    ServeLoginService(_web, settings, _users, fmt::format("{}:{}", HOST, _game.Port()));
+    ServeLoginService(_web, settings, _users, fmt::format("{}:{}", HOST, _game.Port()), options.smsCode);
     settings.Write();
 
     _loop.Start();

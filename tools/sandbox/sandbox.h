@@ -35,6 +35,9 @@ struct Options {
     int residents = 6;
     /// How long a voice token lasts.
     int voiceTokenSeconds = 600;
+    /// Sent as every SMS code in place of a random one. A test that looks for the code in what the client wrote takes
+    /// one that no other number there can be, such as one with a leading zero.
+    std::string smsCode;
 };
 
 /// Stands in for the parties that the client talks to, from its construction to its destruction. Its operations may be

@@ -51,12 +51,13 @@ std::string PhoneDigits(const std::string& phone) {
 class LoginService {
 public:
     LoginService(Users& users, std::string gate, std::string signingKey, std::string reviewPhone,
-                 std::string reviewPassword)
+                 std::string reviewPassword, std::string smsCode)
         : _users(users),
           _gate(std::move(gate)),
           _signingKey(std::move(signingKey)),
           _reviewPhone(std::move(reviewPhone)),
-          _reviewPassword(std::move(reviewPassword)) {}
+          _reviewPassword(std::move(reviewPassword)),
+          _smsCode(std::move(smsCode)) {}
 
     WebReply SendCode(const Json& body) {
         const auto payload = VerifiedPayload(Text(body, "phoneNum"), _signingKey);
@@ -64,8 +65,7 @@ public:
         const auto fields = Json::parse(*payload, nullptr, false);
         const auto phone = fields.is_object() ? Text(fields, "phoneNum") : "";
         if (!phone.starts_with("+86") || PhoneDigits(phone).empty()) return Refuse(BAD_PHONE);
-        std::random_device random;
-        const auto code = fmt::format("{:04}", random() % 10000);
+        const auto code = _smsCode.empty() ? fmt::format("{:04}", std::random_device()() % 10000) : _smsCode;
         _users.sentCodes[PhoneDigits(phone)] = code;
         Log("the SMS code for {} is {}", phone, code);
         return Answer({{"code", 200}, {"message", "验证码已发送"}});
@@ -156,15 +156,17 @@ private:
     std::string _signingKey;
     std::string _reviewPhone;
     std::string _reviewPassword;
+    std::string _smsCode;
 };
 
 }  // namespace
 
-void ServeLoginService(HttpsServer& server, ClientSettings& settings, Users& users, const std::string& gate) {
+void ServeLoginService(HttpsServer& server, ClientSettings& settings, Users& users, const std::string& gate,
+                       const std::string& smsCode) {
     settings.Set("login_url", server.Url());
     const auto service = std::make_shared<LoginService>(
         users, gate, settings.SetSecret("login_signing_key", "xxxxxxxxx"),
-        settings.SetSecret("review_phone", "199########"), settings.SetSecret("review_password", "####"));
+        settings.SetSecret("review_phone", "199########"), settings.SetSecret("review_password", "####"), smsCode);
     const std::pair<const char*, WebReply (LoginService::*)(const Json&)> paths[] = {
         {"/Account/SendSMSToken4Login", &LoginService::SendCode},
         {"/Account/LoginBySMS", &LoginService::LoginBySms},

@@ -17,7 +17,9 @@ void ServeObjectStorage(HttpsServer& server, ClientSettings& settings, const std
 void ServeWebhooks(HttpsServer& server, ClientSettings& settings);
 
 /// The seven paths of signing in. It prints the SMS codes that it would send; `gate` is the game server's "host:port".
-void ServeLoginService(HttpsServer& server, ClientSettings& settings, Users& users, const std::string& gate);
+/// Sends `smsCode` as every code when it is set.
+void ServeLoginService(HttpsServer& server, ClientSettings& settings, Users& users, const std::string& gate,
+                       const std::string& smsCode);
 
 /// Takes the punishments that a privileged user sends with the login token of that user, and prints them.
 void ServeModeration(HttpsServer& server, Users& users);
