@@ -95,6 +95,21 @@ TEST_F(FootBallHudTest, JoiningOpensTheHudInTheMatchsVoiceRoomAndLeavingEndsBoth
     EXPECT_FALSE(Voice().IsInTeamVoiceRoom());
 }
 
+TEST_F(FootBallHudTest, APlayerWhoLeavesTheSpaceStopsReportingOnThePitchAndLeavesTheMatchsRoomInTurn) {
+    AnnJoins(true);
+    ASSERT_TRUE(WaitFor([&] { return Voice().IsInTeamVoiceRoom() || (Frames(), false); }));
+    Frames(30);  // the pitch reports go out and are answered
+    Root().Event->Fire(
+        GoToSpaceCommand{.colmarID = "101", .townId = "03", .spaceId = "03", .targetScenceName = "咖啡馆"});
+    ASSERT_TRUE(AwaitArrival("101-03-03"));
+    // Each report that came after the leave, and an exit from a room that the change of space had left already,
+    // would have logged an error.
+    for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, SpaceContentNote());
+    EXPECT_THAT(Toasts(), Not(Contains(HasSubstr("还没有进入"))));
+    EXPECT_FALSE(HudOpen());
+    EXPECT_FALSE(Voice().IsInTeamVoiceRoom());
+}
+
 TEST_F(FootBallHudTest, TappingAPlayerOpensTheCardOfAFriendOrTheOwnAndTheFriendBarOfAStranger) {
     AnnJoins(true);
     BenJoins(true);

@@ -162,6 +162,8 @@ void SceneStateTool::WantEnterReq(const std::string& forward) {
 }
 
 void SceneStateTool::MsgLeaveScenceReq() {
+    // What goes on only within this space stops before the server hears that the user leaves it.
+    Root().Event->FireNow(ExitSceneEvent{});
     msg::MsgLeaveScenceReq request;
     request.set_forward(_curGoForward);
     Root().Net->Send(request);

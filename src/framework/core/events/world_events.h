@@ -158,7 +158,7 @@ struct SomeOneChangeFriendStatusEvent : EventArgs<SomeOneChangeFriendStatusEvent
     int status = 0;
 };
 
-/// Not fired at present.
+/// At once, as the client asks to leave the current space.
 struct ExitSceneEvent : EventArgs<ExitSceneEvent> {};
 
 /// Not fired at present.

@@ -93,6 +93,8 @@ void FootBallFieldControll::Start() {
     unListens.push_back(net.Listen<msg::MsgEnterSoccerGroundResp>(this, &FootBallFieldControll::EnterSoccerGroundResp));
     unListens.push_back(net.Listen<msg::MsgSoccerGroundPush>(this, &FootBallFieldControll::SoccerGroundPush));
     unListens.push_back(net.Listen<msg::MsgQuitSoccerGroundResp>(this, &FootBallFieldControll::QuitSoccerGroundResp));
+    unSubscribes.push_back(events.Subscribe<ExitSceneEvent>(this, [this] { ExitScene(); }));
+    unListens.push_back(net.Listen<msg::MsgLeaveScenceResp>(this, &FootBallFieldControll::LeaveScenceResp));
 }
 
 void FootBallFieldControll::Destroy() {
@@ -187,6 +189,31 @@ void FootBallFieldControll::QuitSoccerGroundResp(const msg::MsgQuitSoccerGroundR
     Root().Event->FireNow(FootBallMoveLockEvent{.IsLock = false});
     VantoLog::Debug(
         fmt::format("自己退出足球场  playerPos:({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z));
+}
+
+// ---- Leaving the space ----
+
+void FootBallFieldControll::ExitScene() {
+    auto* avatar = OwnAvatar();
+    if (!avatar || IsNil(*avatar)) return;
+    // The server takes a leaver off the pitch, and refuses each report that comes after the leave.
+    _isLeavingSpace = true;
+    Root().Event->FireNow(FootBallMoveLockEvent{.IsLock = true});
+}
+
+void FootBallFieldControll::LeaveScenceResp(const msg::MsgLeaveScenceResp& reply) {
+    const bool asked = std::exchange(_isLeavingSpace, false);
+    if (reply.codemsg().code() != 200) {
+        // Still in the space, and on the pitch.
+        if (asked) Root().Event->FireNow(FootBallMoveLockEvent{.IsLock = false});
+        return;
+    }
+    auto* avatar = OwnAvatar();
+    if (!avatar || IsNil(*avatar)) return;
+    // Also when the server moves the user without being asked.
+    Root().Event->FireNow(FootBallMoveLockEvent{.IsLock = true});
+    // The match's room shares the one team channel with the team rooms, which the change of space is about to leave.
+    if (Root().UIRoot->GetTargetPanelIsOpen<FootBallChatPanel>()) Root().UIRoot->Hide<FootBallChatPanel>();
 }
 
 // ---- The roster ----

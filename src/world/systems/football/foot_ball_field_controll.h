@@ -7,6 +7,7 @@
 
 namespace msg {
 class MsgEnterSoccerGroundResp;
+class MsgLeaveScenceResp;
 class MsgQuitSoccerGroundResp;
 class MsgSoccerGroundPush;
 class soccerPlayer;
@@ -19,8 +20,9 @@ struct EQSoccerGroundReqEvent;
 struct FootBallFieldCom;
 
 /// The football pitch: tells the server when the user comes near it, sends the join and quit requests of a side,
-/// and keeps the roster of the pitch on the own avatar from the server's pushes. It reacts to events and messages
-/// only. Owned by the world of a space. Main thread.
+/// and keeps the roster of the pitch on the own avatar from the server's pushes. A player who leaves the space stops
+/// reporting on the pitch as the leave is asked for, and leaves the match's room once it is granted, before the change
+/// of space clears the team room. It reacts to events and messages only. Owned by the world of a space. Main thread.
 class FootBallFieldControll final : public BaseController {
 public:
     bool IsCareEntity(const IEntity& entity) const override;
@@ -37,6 +39,8 @@ private:
     void EnterSoccerGroundResp(const msg::MsgEnterSoccerGroundResp& reply);
     static void QuitSoccerGroundResp(const msg::MsgQuitSoccerGroundResp& reply);
     static void SoccerGroundPush(const msg::MsgSoccerGroundPush& push);
+    void ExitScene();
+    void LeaveScenceResp(const msg::MsgLeaveScenceResp& reply);
 
     static void SetRedBlueTeam(const msg::soccerPlayer& player);
     static void Element(const msg::soccerPlayer& player);
@@ -49,6 +53,8 @@ private:
     bool isRed = false;
     /// Between an entry notice and a leave notice.
     bool _isFootBallScope = false;
+    /// The user has asked to leave the space while playing, and the pitch reports are held until the server answers.
+    bool _isLeavingSpace = false;
 };
 
 }  // namespace vantoro
