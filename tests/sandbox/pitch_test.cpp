@@ -1,3 +1,8 @@
+#include <chrono>
+#include <thread>
+
+#include <glm/geometric.hpp>
+
 #include "sandbox/sandbox_test.h"
 
 namespace vantoro::sandbox {
@@ -11,6 +16,18 @@ protected:
         msg::MsgEnterSoccerGroundReq join;
         join.set_red(red);
         return Answer<msg::MsgEnterSoccerGroundResp>(client, join);
+    }
+
+    static msg::MsgSoccerHitReq HitFrom(int x, int y) {
+        msg::MsgSoccerHitReq hit;
+        hit.mutable_hitpoint()->set_hitpointx(x);
+        hit.mutable_hitpoint()->set_hitpointy(y);
+        return hit;
+    }
+
+    /// The sandbox times the goal's show on the real clock, as the clients do.
+    static void WaitUntil(std::chrono::steady_clock::time_point when) {
+        while (std::chrono::steady_clock::now() < when) std::this_thread::yield();
     }
 
     template <class T>
@@ -103,6 +120,51 @@ TEST_F(PitchTest, AKickRollsTheBallForThoseNearAndAGoalIsFollowedByTheKickOff) {
         ASSERT_EQ(kickOff.trails_size(), 1);
         EXPECT_EQ(kickOff.trails(0).hitpointy(), 24800);
     }
+}
+
+TEST_F(PitchTest, ThoseWhoLeaveThePitchAreEachPutBesideItClearOfTheOthers) {
+    std::vector<GameClient> players;
+    for (const char* uid : {"ann", "bob", "cat", "dan", "eve", "fay"}) {
+        players.push_back(In(uid, SQUARE));
+        ASSERT_EQ(Join(players.back(), players.size() % 2 == 0).codemsg().code(), 200);
+    }
+    std::vector<glm::vec2> placed;
+    for (auto& player : players) {
+        const auto left = Answer<msg::MsgQuitSoccerGroundResp>(player, msg::MsgQuitSoccerGroundReq());
+        ASSERT_EQ(left.codemsg().code(), 200);
+        const glm::vec2 at = glm::vec2(left.posx(), left.posy()) / 1000.0f;
+        for (const glm::vec2 other : placed) EXPECT_GE(glm::distance(at, other), 1.19f) << "one inside another";
+        // East of the touchline and within the pitch's range, south of the way on.
+        EXPECT_THAT(at.x, AllOf(Ge(9 + 6.9f), Le(9 + 8.3f)));
+        EXPECT_THAT(at.y, AllOf(Ge(25.5f - 6.7f), Le(25.5f - 1.7f)));
+        placed.push_back(at);
+    }
+    EXPECT_LT(glm::distance(placed.front(), glm::vec2(17.2f, 22.5f)), 0.01f) << "the first at the pitch's leaving spot";
+}
+
+TEST_F(PitchTest, TheBallThatTheClientsDropAfterAGoalIsKickedAtOnceAndNotPutBackAfterwards) {
+    GameClient ann = In("ann", SQUARE);
+    Answer<msg::MsgEnterSGRangeResp>(ann, msg::MsgEnterSGRangeReq());
+    Drain(ann);
+    Answer<msg::MsgSoccerHitResp>(ann, HitFrom(9000, 24000));
+    ann.NextPast<msg::MsgSoccerGoalPush>();
+    const auto scored = std::chrono::steady_clock::now();
+    Drain(ann);
+
+    // The clients show the ball parked for 3 s, then drop it onto its spot and let it fall and roll for 2 s.
+    const auto sideways = HitFrom(8000, 24800);
+    Answer<msg::MsgSoccerHitResp>(ann, sideways);
+    EXPECT_TRUE(Heard<msg::MsgSoccerBallPush>(ann).empty()) << "parked";
+    WaitUntil(scored + std::chrono::milliseconds(3300));
+    Answer<msg::MsgSoccerHitResp>(ann, sideways);
+    const auto kicked = Heard<msg::MsgSoccerBallPush>(ann);
+    ASSERT_EQ(kicked.size(), 1U) << "lying on its spot in every client, the ball is kicked";
+    ASSERT_GT(kicked[0].trails_size(), 30);
+    EXPECT_EQ(kicked[0].trails(0).hitpointy(), 24800) << "from the spot, along the halfway line";
+    EXPECT_GT(kicked[0].trails(0).hitpointx(), 9000);
+
+    WaitUntil(scored + std::chrono::milliseconds(5500));
+    EXPECT_TRUE(Heard<msg::MsgSoccerBallPush>(ann).empty()) << "no kick-off puts back the ball that was kicked";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <set>
 
 #include <asio/steady_timer.hpp>
+#include <glm/vec2.hpp>
 
 #include "sandbox/families/presence.h"
 #include "sandbox/families/voice.h"
@@ -58,8 +59,13 @@ constexpr float GOAL_DEPTH = 0.6f;
 constexpr float BALL_RADIUS = 0.3f;
 /// The clients' roll step turns the ball by 30 degrees.
 constexpr float DEGREES_A_ROLL_STEP = 30;
-/// After a goal: the clients show it for 5 s; then the ball is put back.
-constexpr auto KICK_OFF_DELAY = std::chrono::seconds(6);
+/// After a goal the clients park the ball for 3 s, then drop it onto the kick-off spot and let it settle for 2 s more:
+/// it is in play once it lies there, and the kick-off puts it back on its spot in every client once they have let go.
+constexpr auto DROP_DELAY = std::chrono::seconds(3);
+constexpr auto SETTLE_DELAY = std::chrono::seconds(2);
+/// Where those who leave the pitch are put, from its middle: first the spot, then others 1.2 apart between the two
+/// corners, two columns east of the touchline and five rows south of the way on.
+constexpr glm::vec2 LEAVING_SPOT{8.2f, -3}, LEAVING_FROM{7, -6.6f}, LEAVING_TO{8.2f, -1.8f};
 /// The point that tells the clients that the ball is parked after a goal.
 constexpr int PARKED = -10000;
 
@@ -224,7 +230,7 @@ private:
         /// The last path, of which the point for the time since `started` is where the ball is.
         std::vector<Spot> path;
         std::chrono::steady_clock::time_point started;
-        /// Between a goal and the kick-off.
+        /// From a goal until the clients drop the ball onto its spot.
         bool parked = false;
         Place square;
         /// Those who have come near the pitch since they came into the square, who hear of the ball.
@@ -267,7 +273,8 @@ private:
         return push;
     }
 
-    /// Once the ball has rolled into the goal: the goal, and the kick-off a little after the clients' show.
+    /// Once the ball has rolled into the goal: the goal; the ball back on its spot when the clients drop it there, to
+    /// be kicked from then on; and the kick-off once they have let it settle, unless somebody kicked it first.
     void Score(const std::string& spaceId, bool red) {
         auto& ball = _balls.at(spaceId);
         ball.parked = true;
@@ -275,13 +282,17 @@ private:
         goal.set_red(red);
         Log("a goal for {} in {}", red ? "red" : "blue", spaceId);
         TellNear(ball, goal);
-        ball.timer->expires_after(KICK_OFF_DELAY);
+        ball.timer->expires_after(DROP_DELAY);
         ball.timer->async_wait([this, spaceId](std::error_code error) {
             if (error) return;
-            auto& kickOff = _balls.at(spaceId);
-            kickOff.parked = false;
-            kickOff.path = {KickOffSpot(kickOff.square)};
-            TellNear(kickOff, RestingPath(kickOff));
+            auto& dropped = _balls.at(spaceId);
+            dropped.parked = false;
+            dropped.path = {KickOffSpot(dropped.square)};
+            dropped.started = std::chrono::steady_clock::now();
+            dropped.timer->expires_after(SETTLE_DELAY);
+            dropped.timer->async_wait([this, spaceId](std::error_code settled) {
+                if (!settled) TellNear(_balls.at(spaceId), RestingPath(_balls.at(spaceId)));
+            });
         });
     }
 
@@ -306,22 +317,31 @@ private:
         return player;
     }
 
-    /// Off the pitch, beside its east touchline; the one who asked goes there, one who left the square only leaves
-    /// the roster.
+    /// Off the pitch, beside its east touchline and clear of whoever stands there, as newcomers are placed; the one who
+    /// asked goes there, one who left the square only leaves the roster.
     void Remove(const Presence::Occupant& occupant, bool placeBeside) {
         const auto sides = _sides.find(occupant.spaceId);
         if (sides == _sides.end() || !sides->second.erase(occupant.Uid())) return;
         msg::soccerPlayer player = Listed(occupant, false);
         if (placeBeside) {
-            const Spot centre = PitchCentre(occupant.place);
-            player.mutable_player()->set_posx(Thousandths(centre.x + 8.2f));
-            player.mutable_player()->set_posy(Thousandths(centre.z - 3.0f));
+            const Spot at = LeavingSpot(occupant);
+            player.mutable_player()->set_posx(Thousandths(at.x));
+            player.mutable_player()->set_posy(Thousandths(at.z));
             auto* moved = _presence.FindOccupant(occupant.Uid());
             moved->state.set_posx(player.player().posx());
             moved->state.set_posy(player.player().posy());
         }
         Log("{} leaves the pitch in {}", occupant.Uid(), occupant.spaceId);
         Tell(occupant.spaceId, RosterChange::Left, player);
+    }
+
+    /// The first of the leaving places that nobody stands near, or the roomiest.
+    Spot LeavingSpot(const Presence::Occupant& occupant) const {
+        const Spot centre = PitchCentre(occupant.place);
+        const glm::vec2 middle(centre.x, centre.z);
+        const auto places = Presence::PlacesAround(middle + LEAVING_SPOT, middle + LEAVING_FROM, middle + LEAVING_TO);
+        const glm::vec2 at = _presence.FreePlaceIn(occupant.spaceId, places);
+        return {at.x, at.y};
     }
 
     void Tell(const std::string& spaceId, RosterChange change, const msg::soccerPlayer& player) const {

@@ -124,6 +124,11 @@ std::string Presence::NameOf(const Place& place, const std::string& viewerUid) {
 
 std::vector<glm::vec2> Presence::SpawnPlaces(const Place& place) {
     const SpawnArea& area = AreaOf(place);
+    return PlacesAround(area.spawn, area.from, area.to);
+}
+
+std::vector<glm::vec2> Presence::PlacesAround(glm::vec2 spot, glm::vec2 from, glm::vec2 to) {
+    const SpawnArea area{spot, from, to};
     const auto steps = [&](float from, float to, float spawn) {
         return std::pair(static_cast<int>(std::ceil((from - spawn) / SPAWN_GAP - ROUNDING)),
                          static_cast<int>(std::floor((to - spawn) / SPAWN_GAP + ROUNDING)));
@@ -164,6 +169,11 @@ Presence::Occupant& Presence::Enter(const msg::basePlayer& profile, const User* 
     state.set_lma(user && user->leaveMeAlone);
     space.present[profile.uid()] = &occupant;
     return occupant;
+}
+
+glm::vec2 Presence::FreePlaceIn(const std::string& spaceId, const std::vector<glm::vec2>& places) const {
+    const auto space = _spaces.find(spaceId);
+    return space == _spaces.end() ? places.front() : FreePlace(space->second, places);
 }
 
 glm::vec2 Presence::FreePlace(const Space& space, const std::vector<glm::vec2>& places) {

@@ -67,6 +67,12 @@ public:
     /// first, then the places of its spawn area, the nearest first, each a little more than an avatar's width from the
     /// next.
     static std::vector<glm::vec2> SpawnPlaces(const Place& place);
+    /// The spot, then the points of a grid through it that lie between the two corners, in the same order and as far
+    /// apart as the spawn places.
+    static std::vector<glm::vec2> PlacesAround(glm::vec2 spot, glm::vec2 from, glm::vec2 to);
+    /// The first of the places that nobody in the space stands near, or the roomiest when there is none, as for a
+    /// newcomer.
+    glm::vec2 FreePlaceIn(const std::string& spaceId, const std::vector<glm::vec2>& places) const;
 
     /// Leaves any other space first. The occupant stands at the first of the space's spawn places that nobody stands
     /// near, or at the roomiest when there is none, until it moves.
