@@ -653,7 +653,9 @@ void PlayerRoomController::NationalOpenMCReadyPushCallBack(const msg::MsgOpenMCR
 
 void PlayerRoomController::NationalOpenMCPushCallBack(const msg::MsgOpenMCPush& push) {
     auto* room = RoomCom();
-    if (!room || room->nationalRoomID.empty()) {
+    // Out of the listening area the stage is still heard, and its bar shown, for as long as anyone is listed on it;
+    // so it follows the stage until then, and a performer who goes off or away leaves the bar too.
+    if (!room || (room->nationalRoomID.empty() && room->NationalAnchorMemberPool.empty())) {
         return VantoLog::error(
             " National OpenMCPush Call Back PlayerRoomCom Is Null Or PlayerRoomCom nationalRoomID Is Null!");
     }
