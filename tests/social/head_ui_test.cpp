@@ -1,12 +1,15 @@
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/screen.h"
 #include "framework/ui/ui_toast.h"
+#include "social/friends/motify_account_panel.h"
 #include "social/head_fixture.h"
 #include "social/moderation/command_panel.h"
 #include "social/stage/public_mic_apply_panel.h"
 #include "world/components/avatar_markers.h"
 #include "world/components/character_ani_com.h"
+#include "world/components/character_model_com.h"
 #include "world/components/foot_ball_field_com.h"
 #include "world/components/place_com.h"
 
@@ -295,6 +298,28 @@ TEST_F(HeadUITest, GoingHomeAsksForTheOwnHomeExceptFromThePitch) {
     EXPECT_EQ(std::tie(travels[0].colmarID, travels[0].townId, travels[0].spaceId, travels[0].targetScenceName),
               std::make_tuple("201", "01", UID, "我的小屋"));
     EXPECT_TRUE(travels[0].isNeedConfirm);
+}
+
+TEST_F(HeadUITest, TheOwnProfileChangeShowsOnTheOwnAvatarAtOnceAndOnNoOther) {
+    Appear({Player("kai", 6000, 5000)});
+    Frames();
+    Root().UIRoot->Show<MotifyAccountPanel>({{"MotifyType", "MotifyName"}});
+    Frames(3);
+    user.Find("input").As<ui::InputField>().SetText("新名字");
+    user.Tap("send");
+    Reply<msg::MsgModifyBasePlayerResp>(NextRequest<msg::MsgModifyBasePlayerReq>());
+    Frames(2);
+    ASSERT_TRUE(LabelOf(UID));
+    EXPECT_EQ(LabelOf(UID)->Text(), "新名字");
+    EXPECT_EQ(LabelOf("kai")->Text(), "阿kai");
+
+    Root().Account->Modify(1, std::nullopt, std::nullopt, 104,
+                           {&listening, [](const msg::MsgModifyBasePlayerResp&) {}});
+    Reply<msg::MsgModifyBasePlayerResp>(NextRequest<msg::MsgModifyBasePlayerReq>());
+    Frames(2);
+    EXPECT_EQ(Avatar(UID).GetComponent<CharacterModelCom>()->bodyID, 104);
+    EXPECT_EQ(Avatar("kai").GetComponent<CharacterModelCom>()->bodyID, 101);
+    EXPECT_EQ(LabelOf(UID)->Text(), "新名字");
 }
 
 TEST_F(HeadUITest, ACrowdKeepsItsLabelsFromFrameToFrame) {

@@ -70,7 +70,7 @@ public:
     static std::vector<glm::vec2> SpawnPlaces(const Place& place);
 
     /// Leaves any other space first. The occupant stands at the first of the space's spawn places that nobody stands
-    /// near, or at the roomiest when there is none, until it moves.
+    /// near, or, when there is none, at the point among them with the most room, until it moves.
     Occupant& Enter(const msg::basePlayer& profile, const User* user, const Place& place);
     /// Sends the newcomer everyone shown in its space, itself included, and announces it to them.
     void Show(Occupant& occupant);
