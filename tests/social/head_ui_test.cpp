@@ -3,9 +3,12 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/screen.h"
 #include "framework/ui/ui_toast.h"
+#include "session/screens/setting_panel.h"
+#include "social/friends/mine_panel.h"
 #include "social/friends/motify_account_panel.h"
 #include "social/head_fixture.h"
 #include "social/moderation/command_panel.h"
+#include "social/moods/mood_msg_input_panel.h"
 #include "social/stage/public_mic_apply_panel.h"
 #include "world/components/avatar_markers.h"
 #include "world/components/character_ani_com.h"
@@ -273,6 +276,41 @@ TEST_F(HeadUITest, TheSettingsButtonOpensTheSettingsAndCloses) {
     user.TapAt(Buttons("userInHomeButtons").Find<ui::Button>("userSettingButton").ScreenPosition());
     EXPECT_TRUE(Root().UIRoot->GetTargetPanelIsOpen<class SettingPanel>());
     EXPECT_FALSE(ButtonsOpen());
+}
+
+TEST_F(HeadUITest, ADoubleTapOnAButtonLeavesTheSheetThatItOpenedOpen) {
+    struct Case {
+        const char* first;
+        const char* second;
+        float secondAfter;
+        bool (*open)();
+    };
+    const Case cases[] = {
+        {"userSettingButton", "userSettingButton", 0,
+         [] { return Root().UIRoot->GetTargetPanelIsOpen<SettingPanel>(); }},
+        {"userInfoButton", "userInfoButton", 0, [] { return Root().UIRoot->GetTargetPanelIsOpen<MinePanel>(); }},
+        {"userSettingButton", "userMoodButton", 0.15f,
+         [] { return Root().UIRoot->GetTargetPanelIsOpen<SettingPanel>(); }},
+    };
+    for (const auto& [first, second, after, open] : cases) {
+        SCOPED_TRACE(std::string(first) + " then " + second);
+        user.TapAt(BodyOf(UID));
+        ASSERT_TRUE(ButtonsOpen());
+        const auto button = [](const char* name) {
+            return Buttons("userInHomeButtons").Find<ui::Button>(name).ScreenPosition();
+        };
+        const Vec2 firstAt = button(first), secondAt = button(second);
+
+        user.TapAt(firstAt);
+        Advance(after);
+        user.TapAt(secondAt);
+        Advance(1);
+        EXPECT_FALSE(Root().UIRoot->GetTargetPanelIsOpen<MoodMsgInputPanel>());
+        ASSERT_TRUE(open());
+        user.Tap("outside");
+        Advance(1);
+        EXPECT_FALSE(open()) << "a tap of its own";
+    }
 }
 
 TEST_F(HeadUITest, GoingHomeAsksForTheOwnHomeExceptFromThePitch) {
