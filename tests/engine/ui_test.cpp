@@ -308,6 +308,77 @@ TEST_F(UiTest, TheSecondTapOfADoubleTapOnAButtonThatClosedItsDialogReachesNothin
     EXPECT_THAT(Take(), ElementsAre("first", "next")) << "the dialog that the first opened takes the second";
 }
 
+TEST_F(UiTest, TheSecondTapOfADoubleTapDoesNotCloseTheSheetThatTheFirstOpened) {
+    struct Case {
+        const char* name;
+        bool buttonGoes;
+        Vec2 secondTapBy;
+        float secondTapAfter;
+    };
+    const Case cases[] = {
+        {"where the button was, which went", true, {0, 0}, 0},
+        {"beside it, 150 ms later", true, {300, 0}, 0.15f},
+        {"on the button, which the sheet covers", false, {0, 0}, 0},
+    };
+    ui::Item sheet;
+    for (const auto& [name, buttonGoes, by, after] : cases) {
+        SCOPED_TRACE(name);
+        Advance(1);
+        const auto opener = Show("Closing");
+        opener.Find<ui::Button>("close").OnClick(&scope, [this, &sheet, opener, goes = buttonGoes] {
+            opener.SetActive(!goes);
+            sheet = Show("Backdrop");
+            sheet.Find<ui::Button>("outside").OnClick(&scope, [this, shown = sheet] {
+                trace.push_back("closed");
+                shown.Object().Destroy();
+            });
+        });
+        const Vec2 at = user.CentreOf("关闭");
+
+        user.TapAt(at);
+        Advance(after);
+        user.TapAt(at + by);
+        EXPECT_TRUE(user.Sees("一张单子"));
+        EXPECT_THAT(Take(), IsEmpty());
+        Advance(0.5f);
+        user.TapAt(at + by);
+        EXPECT_THAT(Take(), ElementsAre("closed")) << "a tap of its own";
+        opener.Object().Destroy();
+    }
+}
+
+TEST_F(UiTest, ADragThatBeginsWhereAClosedDialogsButtonWasMovesTheJoystick) {
+    auto& joystick = SceneObject::Create("Joystick").AddComponent<ui::Joystick>();
+    joystick.moveStarted.Add(Note("walk"));
+    joystick.moveEnded.Add(Note("stop"));
+    const auto dialog = Show("Closing");
+    dialog.Find<ui::Button>("close").OnClick(&scope, [this, dialog] {
+        trace.push_back("closed");
+        dialog.Object().Destroy();
+    });
+    const Vec2 at = user.CentreOf("关闭");
+
+    user.TapAt(at);
+    user.Drag(at, {0, 300});
+    EXPECT_THAT(Take(), ElementsAre("closed", "walk", "stop"));
+    EXPECT_FALSE(Touch::Current()->beganOnUi);
+}
+
+TEST_F(UiTest, TheIntervalOfADoubleTapIsRealTimeWhichALongFrameDoesNotStretch) {
+    const auto behind = Show("Closing");
+    behind.Find<ui::Button>("close").Clicked().Add(Note("behind"));
+    const auto dialog = Show("Closing");
+    dialog.Find<ui::Button>("close").OnClick(&scope, [this, dialog] {
+        trace.push_back("closed");
+        dialog.SetActive(false);
+    });
+
+    user.Tap("关闭");
+    engine->Frame(1.5f);  // a stall, which the game clock counts as a third of a second
+    user.Tap("关闭");
+    EXPECT_THAT(Take(), ElementsAre("closed", "behind"));
+}
+
 class Wired final : public ui::Widget {
 public:
     float speed = 0;

@@ -48,8 +48,6 @@ protected:
         });
     }
 
-    /// Runs game time until `done` holds; false after 20 s of real time.
-
     static IEntity& Me() { return *Root().EcsWorld->GetPlayerEntity(); }
     static IEntity* Ball() { return Root().EcsWorld->GetEntityByNetID(BALL); }
     static bool EffectShown(const char* name) {

@@ -57,7 +57,7 @@ protected:
     }
     ~TourJourney() override { Quit(); }
 
-    /// Runs game time until `done` holds; fails the journey after 20 s of real time, with a picture of the screen.
+    /// Runs game time until `done` holds; fails the journey when `AdvanceUntil` gives up, with a picture of the screen.
     void Until(const std::function<bool()>& done, const std::string& what) {
         if (AdvanceUntil(done)) return;
         Screenshot(WaitedInVain().stem().string().insert(0, "tour/"));

@@ -60,8 +60,6 @@ protected:
         for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("unknown behaviour"));
     }
 
-    /// Runs game time until `done` holds; false after 20 s of real time.
-
     static fs::path Note(const fs::path& notes, const char* name) { return notes / name; }
 
     /// The second process.

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include <glm/common.hpp>
 #include <google/protobuf/util/json_util.h>
 
 #include "sandbox/sandbox_test.h"
@@ -297,6 +298,35 @@ TEST_F(PresenceTest, NewcomersTakeTheFirstSpawnPlaceThatNobodyStandsNear) {
     walk("bob", places[4] + glm::vec2(0.5f, 0));
     for (const auto& [uid, place] : {std::pair("eve", 0), {"fay", 1}, {"gus", 5}}) {
         EXPECT_EQ(arrive(uid), places[place]) << uid;
+    }
+}
+
+TEST_F(PresenceTest, ACrowdBeyondTheSpawnPlacesStillStandsApartWithinThem) {
+    for (const auto& [space, place] :
+         {std::pair(SQUARE, Place{"102", "02", "02"}), {COFFEE_SHOP, {"102", "03", "03"}}}) {
+        SCOPED_TRACE(space);
+        const auto places = Presence::SpawnPlaces(place);
+        glm::vec2 low = places.front(), high = places.front();
+        for (const glm::vec2 spot : places) {
+            low = glm::min(low, spot);
+            high = glm::max(high, spot);
+        }
+        std::vector<GameClient> clients;
+        std::map<std::string, glm::vec2> standing;
+        for (std::size_t i = 0; i < places.size() + 6; ++i) {
+            const std::string uid = std::string(space) + "-" + std::to_string(i);
+            clients.push_back(SignIn(uid));
+            for (const auto& player : EnterAndReady(clients.back(), space)) {
+                standing[player.base().uid()] = glm::vec2(player.posx(), player.posy()) / 1000.0f;
+            }
+            const glm::vec2 at = standing[uid];
+            EXPECT_TRUE(at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y) << uid << " off the area";
+            for (const auto& [other, there] : standing) {
+                // Halfway between four places, once the places are all taken.
+                if (other != uid) EXPECT_GE(glm::distance(at, there), 0.84f) << uid << " beside " << other;
+            }
+            for (auto& client : clients) Drain(client);
+        }
     }
 }
 

@@ -50,6 +50,25 @@ TEST_F(NetRequests, SerialsWrapAndRestartAfterALossButNotAfterALocalClose) {
     EXPECT_EQ(Ask("", scope).req().mid(), 2);
 }
 
+TEST_F(NetRequests, ARequestOfAnEarlierSignInHearsNoReplyOnceTheSerialsWrap) {
+    Ask("before the sign-out", scope);
+    net.Close(true);
+    const auto askUnsent = [&](const char* when) {
+        net.SendAndListen<Resp>(Req(), &scope, [this, when](const Resp&) { answers.push_back(when); });
+    };
+    askUnsent("while signed out");
+    for (int serial = 4; serial < 100000; ++serial) net.Send(msg::MsgPing());
+    Connect();
+    Ask("", scope);
+    Ask("", scope);
+    for (int serial = 2; serial <= 3; ++serial) {
+        const Req request = Ask("new", scope);
+        ASSERT_EQ(request.req().mid(), serial);
+        Reply<Resp>(request);
+    }
+    EXPECT_THAT(answers, ElementsAre("new 2", "new 3"));
+}
+
 TEST_F(NetRequests, EachCallerGetsItsOwnReplyOnceUnlessItIsGone) {
     const Req first = Ask("first", scope);
     const Req second = Ask("second", scope);

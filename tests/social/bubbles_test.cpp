@@ -1,4 +1,5 @@
 #include "engine/ui/input_field.h"
+#include "engine/ui/joystick.h"
 #include "framework/ui/ui_root.h"
 #include "social/bubbles/bubble_msg_input_panel.h"
 #include "social/bubbles/bubble_msg_root_ui.h"
@@ -111,6 +112,7 @@ TEST_F(BubblesTest, TheOwnStackGivesWayToTheOwnButtons) {
 }
 
 TEST_F(BubblesTest, TheFirstTapOutsideLowersTheKeyboardAndTheSecondClosesTheBar) {
+    Root().KeyBoardHeight = 900;  // as a phone reports it
     user.Tap("bubbleMsgBtn");
     user.Type("不发了");
     user.Tap("globalCloseBut");
@@ -129,6 +131,31 @@ TEST_F(BubblesTest, TheFirstTapOutsideLowersTheKeyboardAndTheSecondClosesTheBar)
     ASSERT_TRUE(BarOpen());
     user.Tap("bubbleMsgBtn");
     EXPECT_FALSE(BarOpen()) << "the HUD's button closes it too";
+}
+
+TEST_F(BubblesTest, WithNoKeyboardUpOneTouchOutsideClosesTheBarAndIsTheBars) {
+    auto* joystick = SceneObject::FindInScene<ui::Joystick>();
+    ASSERT_TRUE(joystick);
+    int walks = 0;
+    joystick->moveStarted.Add(&listening, [&] { ++walks; });
+    const Vec2 outside = BodyOf(UID) + Vec2(0, -400);
+    for (const bool drags : {false, true}) {
+        SCOPED_TRACE(drags ? "a drag" : "a tap");
+        Advance(1);
+        user.Tap("bubbleMsgBtn");
+        ASSERT_TRUE(BarOpen());
+        Advance(1);
+        if (drags) {
+            user.Drag(outside, {0, 300});
+        } else {
+            user.TapAt(outside);
+        }
+        Frames();
+        EXPECT_FALSE(BarOpen());
+    }
+    EXPECT_EQ(walks, 0);
+    user.Drag(outside, {0, 300});
+    EXPECT_EQ(walks, 1) << "the next touch walks";
 }
 
 TEST_F(BubblesTest, TheBarLiesWholeOverTheTeamBarAtTheFootOfTheScreen) {

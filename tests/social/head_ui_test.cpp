@@ -1,12 +1,18 @@
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/screen.h"
 #include "framework/ui/ui_toast.h"
+#include "session/screens/setting_panel.h"
+#include "social/friends/mine_panel.h"
+#include "social/friends/motify_account_panel.h"
 #include "social/head_fixture.h"
 #include "social/moderation/command_panel.h"
+#include "social/moods/mood_msg_input_panel.h"
 #include "social/stage/public_mic_apply_panel.h"
 #include "world/components/avatar_markers.h"
 #include "world/components/character_ani_com.h"
+#include "world/components/character_model_com.h"
 #include "world/components/foot_ball_field_com.h"
 #include "world/components/place_com.h"
 
@@ -272,6 +278,41 @@ TEST_F(HeadUITest, TheSettingsButtonOpensTheSettingsAndCloses) {
     EXPECT_FALSE(ButtonsOpen());
 }
 
+TEST_F(HeadUITest, ADoubleTapOnAButtonLeavesTheSheetThatItOpenedOpen) {
+    struct Case {
+        const char* first;
+        const char* second;
+        float secondAfter;
+        bool (*open)();
+    };
+    const Case cases[] = {
+        {"userSettingButton", "userSettingButton", 0,
+         [] { return Root().UIRoot->GetTargetPanelIsOpen<SettingPanel>(); }},
+        {"userInfoButton", "userInfoButton", 0, [] { return Root().UIRoot->GetTargetPanelIsOpen<MinePanel>(); }},
+        {"userSettingButton", "userMoodButton", 0.15f,
+         [] { return Root().UIRoot->GetTargetPanelIsOpen<SettingPanel>(); }},
+    };
+    for (const auto& [first, second, after, open] : cases) {
+        SCOPED_TRACE(std::string(first) + " then " + second);
+        user.TapAt(BodyOf(UID));
+        ASSERT_TRUE(ButtonsOpen());
+        const auto button = [](const char* name) {
+            return Buttons("userInHomeButtons").Find<ui::Button>(name).ScreenPosition();
+        };
+        const Vec2 firstAt = button(first), secondAt = button(second);
+
+        user.TapAt(firstAt);
+        Advance(after);
+        user.TapAt(secondAt);
+        Advance(1);
+        EXPECT_FALSE(Root().UIRoot->GetTargetPanelIsOpen<MoodMsgInputPanel>());
+        ASSERT_TRUE(open());
+        user.Tap("outside");
+        Advance(1);
+        EXPECT_FALSE(open()) << "a tap of its own";
+    }
+}
+
 TEST_F(HeadUITest, GoingHomeAsksForTheOwnHomeExceptFromThePitch) {
     GameSpaceInfo::Instance().SetGameSpaceInfo("101", "02", "02", "广场");
     user.TapAt(BodyOf(UID));
@@ -295,6 +336,28 @@ TEST_F(HeadUITest, GoingHomeAsksForTheOwnHomeExceptFromThePitch) {
     EXPECT_EQ(std::tie(travels[0].colmarID, travels[0].townId, travels[0].spaceId, travels[0].targetScenceName),
               std::make_tuple("201", "01", UID, "我的小屋"));
     EXPECT_TRUE(travels[0].isNeedConfirm);
+}
+
+TEST_F(HeadUITest, TheOwnProfileChangeShowsOnTheOwnAvatarAtOnceAndOnNoOther) {
+    Appear({Player("kai", 6000, 5000)});
+    Frames();
+    Root().UIRoot->Show<MotifyAccountPanel>({{"MotifyType", "MotifyName"}});
+    Frames(3);
+    user.Find("input").As<ui::InputField>().SetText("新名字");
+    user.Tap("send");
+    Reply<msg::MsgModifyBasePlayerResp>(NextRequest<msg::MsgModifyBasePlayerReq>());
+    Frames(2);
+    ASSERT_TRUE(LabelOf(UID));
+    EXPECT_EQ(LabelOf(UID)->Text(), "新名字");
+    EXPECT_EQ(LabelOf("kai")->Text(), "阿kai");
+
+    Root().Account->Modify(1, std::nullopt, std::nullopt, 104,
+                           {&listening, [](const msg::MsgModifyBasePlayerResp&) {}});
+    Reply<msg::MsgModifyBasePlayerResp>(NextRequest<msg::MsgModifyBasePlayerReq>());
+    Frames(2);
+    EXPECT_EQ(Avatar(UID).GetComponent<CharacterModelCom>()->bodyID, 104);
+    EXPECT_EQ(Avatar("kai").GetComponent<CharacterModelCom>()->bodyID, 101);
+    EXPECT_EQ(LabelOf(UID)->Text(), "新名字");
 }
 
 TEST_F(HeadUITest, ACrowdKeepsItsLabelsFromFrameToFrame) {

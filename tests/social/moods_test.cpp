@@ -79,6 +79,7 @@ TEST_F(MoodsTest, TheOwnMoodShowsOnceTheServerTakesIt) {
     EXPECT_FALSE(Shows(UID)) << "the own bubble gives way to the editor";
     EXPECT_EQ(user.Find("inputField").As<ui::InputField>().GetText(), "  想喝咖啡 <i>☕</i>");
     EXPECT_EQ(user.Find("emojiImage").Get<std::string>("source"), "ui/emotions/love.svg");
+    Advance(0.5f);  // sooner, it would be the second tap of a double tap that opened the editor
     user.TapAt(BodyOf(UID) + Vec2(0, -500));  // on the mask, away from the avatar
     EXPECT_FALSE(EditorOpen());
     Frames();

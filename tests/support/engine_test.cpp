@@ -28,9 +28,15 @@ void EngineTest::Advance(float seconds) {
 }
 
 bool EngineTest::WaitFor(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+    // On a machine busy with other work the frames come slowly, and what a test waits for, a space that loads one
+    // bundle a frame or a sheet that rises, comes as late; the limit grows with them, so that only a fault fails.
+    using Clock = std::chrono::steady_clock;
+    constexpr auto PATIENCE = std::chrono::seconds(20), CAP = std::chrono::seconds(150);
+    constexpr int PATIENT_FRAMES = 1200;
+    const auto start = Clock::now();
+    for (int frames = 0; !done(); ++frames) {
+        const auto waited = Clock::now() - start;
+        if ((waited > PATIENCE && frames > PATIENT_FRAMES) || waited > CAP) return false;
         engine->Frame(0);
         std::this_thread::yield();
     }

@@ -26,8 +26,8 @@ protected:
     void Frames(int count = 1);
     /// Runs that much game time.
     void Advance(float seconds);
-    /// For work on other threads or sockets: runs frames in which no game time passes until `done` holds. False after
-    /// 20 s of real time.
+    /// For work on other threads or sockets: runs frames in which no game time passes until `done` holds. False once
+    /// 20 s of real time and 1,200 frames have passed, the two together, or after 150 s whatever the frames.
     [[nodiscard]] bool WaitFor(const std::function<bool()>& done);
     /// The same, for what needs game time as well: each frame that finds `done` false runs 0.05 s of it.
     [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& done);

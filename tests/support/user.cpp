@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <cctype>
+#include <cmath>
 
+#include "engine/core/time.h"
 #include "engine/ui/internal/node.h"
 #include "engine/ui/internal/pointer.h"
 #include "engine/ui/internal/touchable.h"
@@ -52,7 +54,10 @@ void SendToWindow(QEvent&& event) {
 void SendMouse(QEvent::Type type, Vec2 screenPoint) {
     const auto button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const auto held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    SendToWindow(QMouseEvent(type, InWindow(screenPoint), InWindow(screenPoint), button, held, Qt::NoModifier));
+    QMouseEvent event(type, InWindow(screenPoint), InWindow(screenPoint), button, held, Qt::NoModifier);
+    // As the platform does, on the real clock, which the frames of a test make.
+    event.setTimestamp(static_cast<quint64>(std::llround(Time::Real() * 1000)));
+    SendToWindow(std::move(event));
 }
 
 /// Straight to the editor: without a window manager no window is active, and Qt would drop the event.

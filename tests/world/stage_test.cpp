@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/audio/voice_engine.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -236,23 +238,52 @@ TEST_F(StageTest, AFullStageIsRefusedBeforeAnythingIsSent) {
     EXPECT_THAT(Anchors(), SizeIs(3));
 }
 
-TEST_F(StageTest, AnchorsWhoLeftWhileTheUserWasAwayAreGoneWhenSheComesBack) {
-    const auto ben = Anchor("ben");
-    StandBefore();
-    ASSERT_TRUE(AdvanceUntil([] { return Anchors().size() == 1; }));
-    StandAt({30, 0, 5});
-    ASSERT_TRUE(AdvanceUntil([] { return Room().nationalRoomID.empty(); }));
-    msg::MsgOpenMCReq down;
-    down.set_want(false);
-    ben->socket.Write(EncodeFrame(down).value());
-    Advance(0.5f);
-    // Away from the stage, a join that had not finished is tried again, and refused, at every step.
-    for (const auto& error : log.TakeErrors()) {
-        EXPECT_THAT(error, AnyOf(HasSubstr("nationalRoomID Is Null"), HasSubstr("公共麦ID为空")));
+TEST_F(StageTest, AwayFromTheListeningAreaTheKeptBarFollowsTheStageUntilItEmpties) {
+    struct Leaving {
+        const char* name;
+        std::function<void(std::unique_ptr<sandbox::GameClient>&)> leave;
+    };
+    const Leaving ways[] = {
+        {"steps down",
+         [](std::unique_ptr<sandbox::GameClient>& anchor) {
+             msg::MsgOpenMCReq down;
+             down.set_want(false);
+             anchor->AskPast<msg::MsgOpenMCResp>(down);
+         }},
+        {"goes offline", [](std::unique_ptr<sandbox::GameClient>& anchor) { anchor.reset(); }},
+    };
+    for (int row = 0; row < std::ssize(ways); ++row) {
+        SCOPED_TRACE(ways[row].name);
+        auto ben = Anchor("ben" + std::to_string(row));
+        StandBefore();
+        ASSERT_TRUE(AdvanceUntil([] {
+            return Anchors().size() == 1 && Room().NationalVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined;
+        }));
+        StandAt({30, 0, 5});
+        ASSERT_TRUE(AdvanceUntil([] { return Room().nationalRoomID.empty(); }));
+        Advance(0.5f);
+        EXPECT_THAT(Anchors(), SizeIs(1)) << "the stage is still heard";
+
+        // While she still hears it, the stage's changes reach her bar.
+        auto cai = Anchor("cai" + std::to_string(row));
+        ASSERT_TRUE(AdvanceUntil([] { return Anchors().size() == 2; }));
+        ways[row].leave(ben);
+        ASSERT_TRUE(AdvanceUntil([&] { return Anchors() == std::vector{"cai" + std::to_string(row)}; }));
+        msg::MsgOpenMCReq down;
+        down.set_want(false);
+        cai->AskPast<msg::MsgOpenMCResp>(down);
+        ASSERT_TRUE(AdvanceUntil([] { return Anchors().empty() && !Root().Voice->IsInPubMicVoiceRoom(); }));
+
+        // Once the stage is empty she hears it no more, and a stage that fills again waits for her return.
+        auto dou = Anchor("dou" + std::to_string(row));
+        Advance(0.5f);
+        EXPECT_THAT(Anchors(), IsEmpty());
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("nationalRoomID Is Null")));
+        StandBefore();
+        ASSERT_TRUE(AdvanceUntil([] { return Anchors().size() == 1; }));
+        dou->AskPast<msg::MsgOpenMCResp>(down);
+        ASSERT_TRUE(AdvanceUntil([] { return Anchors().empty(); }));
     }
-    EXPECT_THAT(Anchors(), SizeIs(1)) << "pushes are not taken outside the listening area";
-    StandBefore();
-    EXPECT_TRUE(AdvanceUntil([] { return Anchors().empty(); }));
 }
 
 TEST_F(StageTest, APrivilegedUserLocksResetsAndTakesOthersOffWithoutMovingHerself) {

@@ -37,12 +37,12 @@ Sandbox::Sandbox(const Options& options)
     ServeFriends(_game, _users, _presence);
     ServeConfiguration(_game);
     ServeSpaces(_game, _presence);
-    ServePositions(_game, _presence);
+    ServePositions(_game, _presence, _rooms);
     ServeMap(_game, _presence);
     ServeBoard(_game, _presence);
     ServeStars(_game, _users, _presence);
     ServeBubbles(_game, _presence);
-    ServeStage(_game, _users, _presence, _voiceChannels);
+    ServeStage(_game, _users, _presence, _voiceChannels, _rooms);
     ServeMoods(_game, _users, _presence);
     ServeDoNotDisturb(_game, _presence);
     ServeTents(_game, _presence);

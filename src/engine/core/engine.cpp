@@ -23,7 +23,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     if (current) throw std::logic_error("there is an engine already");
     std::filesystem::create_directories(_options.dataFolder);
     current = this;
-    Time::_now = Time::_delta = 0;
+    Time::_now = Time::_real = Time::_delta = 0;
     Time::_frame = 0;
     RegisterEngineComponents();
     Use<Scene>();
@@ -60,6 +60,7 @@ void Engine::Post(Action work) {
 }
 
 void Engine::Frame(float seconds) {
+    Time::_real += std::max(seconds, 0.0f);
     seconds = std::clamp(seconds, 0.0f, LONGEST_FRAME_SECONDS);
     Time::_now += seconds;
     Time::_delta = seconds;

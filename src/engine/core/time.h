@@ -15,6 +15,9 @@ public:
 
     /// Seconds since the engine started.
     static double Now() { return _now; }
+    /// Seconds since the engine started, as the frames measured them: a stall counts whole, where `Now` counts a third
+    /// of a second of it at most. A test's touches are stamped with it, as the platform stamps real ones with its own.
+    static double Real() { return _real; }
     /// The length of this frame in seconds; inside a fixed step, `FIXED_STEP`.
     static float Delta() { return _delta; }
     static std::uint64_t Frame() { return _frame; }
@@ -24,6 +27,7 @@ public:
 private:
     friend class Engine;
     static inline double _now = 0;
+    static inline double _real = 0;
     static inline float _delta = 0;
     static inline std::uint64_t _frame = 0;
 };

@@ -19,6 +19,7 @@ struct Touch {
 
     Phase phase = Phase::Began;
     Vec2 position{0};
+    /// The UI takes it whole. At its end, also when it was the second tap of a double tap that the UI swallowed.
     bool beganOnUi = false;
 };
 

@@ -195,8 +195,11 @@ Routine ResourcesManager::AsyncLoadRoutine() {
             }
             const std::string path = std::move(queue.front());
             queue.pop_front();
-            const auto asset =
-                m_LoadingAssetCallBackDic.at(path).IsSprite ? LoadResource<Texture>(path) : LoadResource(path);
+            // Guarded like the callback: a load that throws is a load that failed, and the routine must outlive it.
+            AssetPtr asset;
+            console::Guard("an asynchronous load", [&] {
+                asset = m_LoadingAssetCallBackDic.at(path).IsSprite ? LoadResource<Texture>(path) : LoadResource(path);
+            });
             co_await NextFrame();
             lastYiledTime = WallClock::Now();
             console::Guard("a loaded asset's callback", [&] { Serve(path, asset); });

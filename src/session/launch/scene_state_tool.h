@@ -11,6 +11,7 @@
 namespace vantoro {
 
 class Entity;
+struct AccountUpdateEvent;
 struct GoToSpaceCommand;
 
 /// The change of space: the client asks the game server, step by step, and the server decides where the user goes.
@@ -74,6 +75,8 @@ public:
     static void CreateEntities(const msg::playerDSV& p);
     static void UpdatePlayerEntities(const google::protobuf::RepeatedPtrField<msg::playerDSV>& players);
     static void UpdateEntityAccountInfo(Entity& entity, const msg::playerDSV& p);
+    /// The signed-in user's own change of profile, shown on the own avatar.
+    static void AccountUpdateCallBack(const AccountUpdateEvent& event);
     static void DestroyPlayerEntities(const google::protobuf::RepeatedPtrField<msg::playerDSV>& players);
     static void DestroyPlayerEntities(const google::protobuf::RepeatedPtrField<std::string>& uids);
     /// Also takes the ball off the pitch, by its id.

@@ -45,6 +45,8 @@ void Net::OnInit() {
 void Net::Contect2Server(Action connectFailAction) {
     VantoLog::Debug(fmt::format("开始连接网络:{}:{}", AppConst::SocketAddress, AppConst::SocketPort));
     if (_client.IsConnect()) return VantoLog::error("已经连接上网络了:");
+    // What was asked while there was no connection was never sent, and its serial may be given again.
+    _handlers.RemoveOneShots();
     _pending.Open();
     _client.ConnectServer(AppConst::SocketAddress, AppConst::SocketPort, std::move(connectFailAction));
 }
@@ -53,8 +55,10 @@ void Net::Close(bool ismanual) {
     _client.Dispose(ismanual);
     _packetQueue.clear();
     // No reply can come now, neither to what waits nor to what is sent before the next connection, such as the last
-    // word of the space that a sign-out leaves after closing.
+    // word of the space that a sign-out leaves after closing. Serials go on and wrap, so a one-shot that stayed
+    // would one day take the reply to a request of the next sign-in.
     _pending.Close();
+    _handlers.RemoveOneShots();
 }
 
 int Net::Stamp(IMessage& request) {

@@ -31,7 +31,7 @@ public:
     /// Connects to `AppConst::SocketAddress`. Success queues a `NetReceiveSignEvent`.
     void Contect2Server(Action connectFailAction);
     /// Ends the connection, or the attempt, without a notice. Nothing more is delivered from it, so no request waits
-    /// for its reply until the next `Contect2Server`.
+    /// for its reply, and no reply listener of one stays, until the next `Contect2Server`.
     void Close(bool ismanual);
     bool IsConnect() const { return _client.IsConnect(); }
 

@@ -72,7 +72,8 @@ void BubbleMsgInputPanel::SuperInputFieldOnEndEditCallBack(const std::string& /*
 
 void BubbleMsgInputPanel::CloseButOnClickCallBack() {
     superInputField.SetText("");
-    if (triggerCloseCount == 0) {
+    // Without a keyboard to lower, the first tap would do nothing that the user could see.
+    if (triggerCloseCount == 0 && GetKeyboardHeight() > 0) {
         superInputField.Unfocus();
         triggerCloseCount = 1;
         return;

@@ -11,7 +11,8 @@ class MsgSendBubbleResp;
 namespace vantoro {
 
 /// The bar that rides on the soft keyboard and says a line aloud over the own avatar. The HUD's bubble button opens
-/// and closes it. The first tap outside it lowers the keyboard, the second closes it. Main thread.
+/// and closes it. The first tap outside it lowers the keyboard, the second closes it; with no keyboard up, the first
+/// closes it. A touch outside it is the bar's, so the one that closes it does not walk too. Main thread.
 ///
 /// Template: "rootTrans", the bar, holding "superInputField" and "sendMsgBut"; "globalCloseBut" covers the rest.
 class BubbleMsgInputPanel final : public UIBase {

@@ -57,7 +57,9 @@ void CelebrityDynamicItem::ShowLike() {
     _liskeNum.SetText(std::to_string(post.meslikesnum()));
 }
 
-// Shown at once and not taken back when the server refuses it.
+// Shown at once and not taken back when the server refuses it. The count is the one that the feed brought, moved by
+// the user's own like: the reply carries no count, so likes that others gave since the feed was loaded show only when
+// it is loaded again.
 void CelebrityDynamicItem::OnLike(bool /*isOn*/) {
     if (!_curVtMes) return;
     msg::vtMes& post = *_curVtMes;

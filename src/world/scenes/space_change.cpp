@@ -89,6 +89,7 @@ void SceneStateTool::AddEventListen() {
     _unListen.push_back(root.Net->Listen<msg::MsgScenePush>(&root, &SceneStateTool::ScenePushByServer));
     _unListen.push_back(root.Net->Listen<msg::MsgPosResp>(&root, &SceneStateTool::OnPosRespByServer));
     _unSubscribe.push_back(root.Event->Subscribe<GoToSpaceCommand>(&root, &SceneStateTool::GoToSpaceCommandCallBack));
+    _unSubscribe.push_back(root.Event->Subscribe<AccountUpdateEvent>(&root, &SceneStateTool::AccountUpdateCallBack));
 }
 
 void SceneStateTool::DestroyEventListen() {

@@ -188,6 +188,23 @@ void SceneStateTool::UpdateEntityAccountInfo(Entity& entity, const msg::playerDS
                                                                : CharacterModelCom::ModelStateEnum::Transparent;
 }
 
+// The scene pushes carry a change of the user's profile to the others in the space; the user has it in the account,
+// and without this the own avatar would keep the old name and body until the next space.
+void SceneStateTool::AccountUpdateCallBack(const AccountUpdateEvent& /*event*/) {
+    auto* entity = World() ? World()->GetEntityByNetID(AccountManager::Instance().Uid()) : nullptr;
+    if (!entity) return;
+    const msg::basePlayer& account = AccountManager::Instance().AccountInfo;
+    if (auto* info = entity->GetComponent<CharacterInfoCom>()) {
+        info->name = account.nickname();
+        info->gender = account.gender();
+        info->signature = account.bio();
+    }
+    if (auto* model = entity->GetComponent<CharacterModelCom>(); model && model->bodyID != account.model()) {
+        model->IsNeedReload = true;
+        model->bodyID = account.model();
+    }
+}
+
 void SceneStateTool::DestroyPlayerEntities(const google::protobuf::RepeatedPtrField<msg::playerDSV>& players) {
     for (const auto& p : players) DestroyPlayerEntities(p.base().uid());
 }

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "sandbox/families/presence.h"
+#include "sandbox/families/rooms.h"
 
 namespace vantoro::sandbox {
 namespace {
@@ -15,9 +18,34 @@ Presence::Occupant& Shown(Presence& presence, const User& user) {
     return *occupant;
 }
 
+bool IsSitting(const msg::simpleSyncBlock& block) {
+    return block.ssbtype() == ANIMATION_BLOCK && block.key() == BASIC_ANIMATION && block.value() == SITTING;
+}
+
+/// A configuration names its space in full, of which colmar and town count, or by its town alone.
+bool Configures(const msg::interactionConfig& config, const Place& place) {
+    const std::string& id = config.senceid();
+    if (std::ranges::count(id, '-') < 2) return id == place.town;
+    return id.starts_with(place.colmar + "-" + place.town + "-");
+}
+
 }  // namespace
 
-void ServePositions(GameServer& server, Presence& presence) {
+bool SitsAtAChatSeat(const Presence::Occupant& occupant) {
+    for (const auto& block : occupant.state.ssblist()) {
+        if (!IsSitting(block)) continue;
+        for (const auto& config : DynamicConfig().aboutinteraction()) {
+            if (!Configures(config, occupant.place)) continue;
+            for (const auto& seat : config.interactionlist()) {
+                if (seat.normal().id() == block.targetid()) return seat.ischat();
+            }
+        }
+    }
+    return false;
+}
+
+void ServePositions(GameServer& server, Presence& presence, Rooms& rooms) {
+    rooms.KeepApart(SitsAtAChatSeat);
     // Everyone in the space is in view, and arrivals and departures go out as player lists, so the reply lists nobody.
     server.Handle<msg::MsgPosReq, msg::MsgPosResp>(
         [&](User& user, const auto& request, auto&) { presence.Move(Shown(presence, user), request.allpos()); });
@@ -32,11 +60,13 @@ void ServePositions(GameServer& server, Presence& presence) {
         Presence::Occupant& occupant = *found;
         msg::simpleSyncBlock block = request.ssb();
         block.set_originid(user.Uid());
-        const bool sitsDown = kind == ANIMATION_BLOCK && block.key() == BASIC_ANIMATION && block.value() == SITTING;
+        const bool sitsDown = IsSitting(block);
         if (sitsDown && presence.SeatedAt(occupant.spaceId, block.targetid(), block.extraint(), user.Uid())) {
             throw SEAT_TAKEN;
         }
         presence.Change(occupant, block);
+        // Its client ends its team room by itself; the other members hear it from here.
+        if (sitsDown && SitsAtAChatSeat(occupant)) rooms.Remove(user.Uid());
     });
 
     // A user who has put the client into the background is busy for the others.

@@ -68,6 +68,40 @@ int Thousandths(float value) {
     return static_cast<int>(std::lround(value * 1000));
 }
 
+/// The places and the points between them, a quarter of a gap apart, within half a gap of a place and within the
+/// rectangle that the places span, nearest the first place first.
+std::vector<glm::vec2> PointsAmong(const std::vector<glm::vec2>& places) {
+    constexpr int STEPS = 2;
+    constexpr float STEP = SPAWN_GAP / (2 * STEPS);
+    glm::vec2 low = places.front(), high = places.front();
+    for (const glm::vec2 place : places) {
+        low = {std::min(low.x, place.x), std::min(low.y, place.y)};
+        high = {std::max(high.x, place.x), std::max(high.y, place.y)};
+    }
+    // Rounded to thousandths, as positions are, so that a point between two places is taken once.
+    std::map<std::pair<int, int>, glm::vec2> points;
+    for (const glm::vec2 place : places) {
+        for (int row = -STEPS; row <= STEPS; ++row) {
+            for (int column = -STEPS; column <= STEPS; ++column) {
+                const glm::vec2 point = place + glm::vec2(column, row) * STEP;
+                const bool isInside = point.x >= low.x - ROUNDING && point.x <= high.x + ROUNDING &&
+                                      point.y >= low.y - ROUNDING && point.y <= high.y + ROUNDING;
+                if (!isInside) continue;
+                points.try_emplace({Thousandths(point.x), Thousandths(point.y)}, point);
+            }
+        }
+    }
+    std::vector<glm::vec2> nearestFirst;
+    for (const auto& [_, point] : points) nearestFirst.push_back(point);
+    const glm::vec2 first = places.front();
+    std::ranges::sort(nearestFirst, {}, [first](glm::vec2 point) {
+        const glm::vec2 off = point - first;
+        return std::tuple(Thousandths(glm::dot(off, off)), Thousandths(std::abs(off.y)), Thousandths(off.y),
+                          Thousandths(off.x));
+    });
+    return nearestFirst;
+}
+
 /// Several pushes when the list would not fit into one frame.
 void SendPlayers(const User& to, const std::vector<const msg::playerDSV*>& players, int kind) {
     msg::MsgScenePush push;
@@ -177,18 +211,24 @@ glm::vec2 Presence::FreePlaceIn(const std::string& spaceId, const std::vector<gl
 }
 
 glm::vec2 Presence::FreePlace(const Space& space, const std::vector<glm::vec2>& places) {
-    // With no place free, the one with the most room.
-    glm::vec2 roomiest = places.front();
-    float mostRoom = -1;
-    for (const glm::vec2 place : places) {
+    const auto roomAt = [&](glm::vec2 point) {
         float room = std::numeric_limits<float>::max();
         for (const auto& [_, other] : space.present) {
-            room = std::min(room, glm::distance(place, glm::vec2(other->state.posx(), other->state.posy()) / 1000.0f));
+            room = std::min(room, glm::distance(point, glm::vec2(other->state.posx(), other->state.posy()) / 1000.0f));
         }
-        if (room >= SPAWN_GAP - ROUNDING) return place;
-        if (room > mostRoom) {
+        return room;
+    };
+    for (const glm::vec2 place : places) {
+        if (roomAt(place) >= SPAWN_GAP - ROUNDING) return place;
+    }
+    // With every place taken, the roomiest of them may be where somebody stands: look between them as well, so that
+    // a crowd still stands apart.
+    glm::vec2 roomiest = places.front();
+    float mostRoom = -1;
+    for (const glm::vec2 point : PointsAmong(places)) {
+        if (const float room = roomAt(point); room > mostRoom) {
             mostRoom = room;
-            roomiest = place;
+            roomiest = point;
         }
     }
     return roomiest;

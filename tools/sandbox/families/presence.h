@@ -17,6 +17,7 @@
 namespace vantoro::sandbox {
 
 class Loop;
+class Rooms;
 class VoiceChannels;
 
 inline const Status UNKNOWN_SPACE{4554, "这里去不了哦"};
@@ -75,7 +76,7 @@ public:
     glm::vec2 FreePlaceIn(const std::string& spaceId, const std::vector<glm::vec2>& places) const;
 
     /// Leaves any other space first. The occupant stands at the first of the space's spawn places that nobody stands
-    /// near, or at the roomiest when there is none, until it moves.
+    /// near, or, when there is none, at the point among them with the most room, until it moves.
     Occupant& Enter(const msg::basePlayer& profile, const User* user, const Place& place);
     /// Sends the newcomer everyone shown in its space, itself included, and announces it to them.
     void Show(Occupant& occupant);
@@ -142,8 +143,10 @@ private:
 /// Want-enter, leave, enter and ready: the four steps of a change of space.
 void ServeSpaces(GameServer& server, Presence& presence);
 /// Position samples and state blocks, passed on to the others in the space, and the busy state of users whose client
-/// is in the background.
-void ServePositions(GameServer& server, Presence& presence);
+/// is in the background. Whoever sits down at a chat seat leaves its team room.
+void ServePositions(GameServer& server, Presence& presence, Rooms& rooms);
+/// By its state blocks, the occupant sits at a seat that its space's configuration marks as one for chatting.
+bool SitsAtAChatSeat(const Presence::Occupant& occupant);
 /// Renting tents, their details, giving them up and sending visitors out.
 void ServeTents(GameServer& server, Presence& presence);
 /// The football pitch of each square: coming near it, joining and leaving a side, the players' moves, the ball with its
@@ -158,8 +161,8 @@ void ServeMoods(GameServer& server, Users& users, Presence& presence);
 /// Do-not-disturb, which follows the user from space to space and is passed on to the others there.
 void ServeDoNotDisturb(GameServer& server, Presence& presence);
 /// The stages of the coffee shops and tents: who hears them, who stands on them (three at most), their lock and reset.
-/// Another user may be moved only by a privileged one.
-void ServeStage(GameServer& server, Users& users, Presence& presence, VoiceChannels& channels);
+/// Another user may be moved only by a privileged one. Whoever goes on a stage leaves its team room.
+void ServeStage(GameServer& server, Users& users, Presence& presence, VoiceChannels& channels, Rooms& rooms);
 /// The message board of each space, with its tabs, pages, likes and deletions. Boards start with posts of the
 /// residents, and are not kept across runs.
 void ServeBoard(GameServer& server, Presence& presence);

@@ -54,7 +54,7 @@ void Rooms::Connect(const User& user, const msg::MsgRoomConnectReq& request) {
     for (const auto& other : _presence.MapOf(occupant->spaceId)) {
         if (other.uid() == user.Uid()) continue;
         const Presence::Occupant* near = _presence.FindOccupant(other.uid());
-        if (!near || near->state.lma()) continue;  // do not disturb
+        if (!near || near->state.lma() || IsApart(*near)) continue;  // in do-not-disturb, on a stage or at a chat seat
         const float distance = DistanceOf(other, request.posx(), request.posy());
         if (distance <= nearest) {
             nearest = distance;
@@ -72,6 +72,10 @@ void Rooms::Connect(const User& user, const msg::MsgRoomConnectReq& request) {
 void Rooms::Take(const std::string& roomId, const std::string& uid, int changeType) {
     _rooms.at(roomId).members.push_back(uid);
     Push(roomId, changeType, uid);
+}
+
+bool Rooms::IsApart(const Presence::Occupant& occupant) const {
+    return std::ranges::any_of(_apart, [&](const auto& isApart) { return isApart(occupant); });
 }
 
 void Rooms::Remove(const std::string& uid) {

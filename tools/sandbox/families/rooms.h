@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,8 +12,9 @@ namespace vantoro::sandbox {
 
 /// Team rooms: a user who asks is put into a room with whoever stands near, and the members hear of each change with
 /// where everyone stands. A room of one is dissolved. Its id names its voice channel, which only its members may
-/// join, and its chat lines go to the other members. Residents can be members too; they only stand there. Loop thread
-/// only.
+/// join, and its chat lines go to the other members. Residents can be members too; they only stand there. Those whom
+/// another family keeps apart (on a stage, at a chat seat) are taken out of their room and into no new one. Loop
+/// thread only.
 class Rooms {
 public:
     /// How far from the asker another may stand, in world units.
@@ -22,6 +24,11 @@ public:
 
     /// The members of the user's room, the user included; empty when in none.
     std::vector<std::string> RoomOf(const std::string& uid) const;
+    /// Takes the user out of its room and tells the other members; a room left with one member is dissolved. Its
+    /// client has already ended the room for itself, and hears nothing.
+    void Remove(const std::string& uid);
+    /// Nobody for whom the test holds is taken into a room.
+    void KeepApart(std::function<bool(const Presence::Occupant&)> isApart) { _apart.push_back(std::move(isApart)); }
 
 private:
     struct Room {
@@ -31,8 +38,7 @@ private:
 
     void Connect(const User& user, const msg::MsgRoomConnectReq& request);
     void Take(const std::string& roomId, const std::string& uid, int changeType);
-    /// Tells the others; dissolves a room of one.
-    void Remove(const std::string& uid);
+    bool IsApart(const Presence::Occupant& occupant) const;
     void Talk(const User& user, const msg::MsgTalkInRoomReq& request) const;
     void Push(const std::string& roomId, int changeType, const std::string& changed) const;
     const std::string* RoomIdOf(const std::string& uid) const;
@@ -40,6 +46,7 @@ private:
     Presence& _presence;
     std::map<std::string, Room> _rooms;
     int _lastRoom = 0;
+    std::vector<std::function<bool(const Presence::Occupant&)>> _apart;
 };
 
 }  // namespace vantoro::sandbox

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "sandbox/families/presence.h"
+#include "sandbox/families/rooms.h"
 #include "sandbox/families/voice.h"
 
 namespace vantoro::sandbox {
@@ -36,7 +37,7 @@ int Thousandths(float units) {
 /// The stage of each space that has one: who stands on it, who hears it, and its lock. Loop thread only.
 class Stages {
 public:
-    explicit Stages(Presence& presence) : _presence(presence) {}
+    Stages(Presence& presence, Rooms& rooms) : _presence(presence), _rooms(rooms) {}
 
     void Listen(const User& user, const msg::MsgEnterOpenMcRangeReq& request) {
         Presence::Occupant& occupant = Shown(user.Uid());
@@ -69,6 +70,8 @@ public:
             if (stage.locked && !sender.privileged) throw STAGE_LOCKED;
             stage.anchors.push_back(target);
             Announce(stage, occupant, *layout, true);
+            // Its client ends its team room by itself; the other members hear it from here.
+            _rooms.Remove(target);
         } else if (!request.want() && isAnchor) {
             std::erase(stage.anchors, target);
             Announce(stage, occupant, *layout, false);
@@ -111,6 +114,12 @@ public:
         return std::ranges::any_of(_stages, [&](const auto& entry) {
             const Stage& stage = entry.second;
             return !stage.mid.empty() && stage.mid == channel && stage.listeners.contains(user.Uid());
+        });
+    }
+
+    bool IsAnchor(const std::string& uid) const {
+        return std::ranges::any_of(_stages, [&](const auto& entry) {
+            return std::ranges::find(entry.second.anchors, uid) != entry.second.anchors.end();
         });
     }
 
@@ -188,14 +197,16 @@ private:
     }
 
     Presence& _presence;
+    Rooms& _rooms;
     /// By space id.
     std::map<std::string, Stage> _stages;
 };
 
 }  // namespace
 
-void ServeStage(GameServer& server, Users& users, Presence& presence, VoiceChannels& channels) {
-    auto stages = std::make_shared<Stages>(presence);
+void ServeStage(GameServer& server, Users& users, Presence& presence, VoiceChannels& channels, Rooms& rooms) {
+    auto stages = std::make_shared<Stages>(presence, rooms);
+    rooms.KeepApart([stages](const Presence::Occupant& occupant) { return stages->IsAnchor(occupant.Uid()); });
     channels.Add([stages](const User& user, const std::string& channel) { return stages->Hears(user, channel); });
     presence.OnLeave([stages](const Presence::Occupant& occupant) { stages->Leave(occupant); });
     server.Handle<msg::MsgEnterOpenMcRangeReq, msg::MsgEnterOpenMcRangeResp>(

@@ -4,9 +4,9 @@
 #include <QStyleHints>
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "engine/core/console.h"
-#include "engine/core/time.h"
 #include "engine/ui/internal/node.h"
 #include "engine/ui/internal/scroll_area.h"
 #include "engine/ui/keys.h"
@@ -73,6 +73,14 @@ bool IsOnScreen(const QQuickItem* item) {
     return false;
 }
 
+void CollectBackdrops(QQuickItem& item, std::vector<QPointer<Touchable>>& found) {
+    if (!item.isVisible() || item.scale() == 0 || Node::IsDying(item)) return;
+    if (auto* touchable = qobject_cast<Touchable*>(&item); touchable && touchable->IsBackdrop()) {
+        found.emplace_back(touchable);
+    }
+    for (auto* child : item.childItems()) CollectBackdrops(*child, found);
+}
+
 Touchable* HitOnCanvas(Vec2 screenPoint) {
     return HitTest(Engine::Use<Display>().Canvas(), screenPoint);
 }
@@ -122,6 +130,7 @@ bool Pointer::eventFilter(QObject*, QEvent* event) {
         const auto& mouse = static_cast<QMouseEvent&>(*event);
         if (mouse.button() != Qt::LeftButton && mouse.button() != Qt::NoButton) return;
         position = ScreenPointOf(mouse);
+        _eventTime = mouse.timestamp();
         console::Guard("a touch", [&] { (this->*step)(); });
     };
     switch (event->type()) {
@@ -159,17 +168,21 @@ void Pointer::NoteKey(const QKeyEvent& key) {
 void Pointer::Press() {
     Release();
     _hit = HitOnCanvas(position);
-    const bool swallowed = FollowsATapThroughAGoneControl(_hit);
-    if (swallowed) _hit = nullptr;
+    _swallowing = IsASecondTapToSwallow(_hit);
     _down = _mayDrag = true;
-    _beganOnUi = _hit || swallowed;
+    _beganOnUi = _hit != nullptr;
     _pressedAt = position;
     _edges.push_back({Touch::Phase::Began, position, _beganOnUi});
     if (auto* area = ScrollAreaAround(_hit)) area->Stop();
+    // Whether the second tap of a double tap is swallowed is known only once it has ended as a tap or begun to drag.
+    if (!_swallowing) PressHit();
+}
+
+void Pointer::PressHit() {
     if (!_hit || !_hit->isEnabled()) return;
     _pressed = _hit;
     _pressed->SetPressed(true);
-    _pressed->Press(FromScreen(*_pressed, position));
+    _pressed->Press(FromScreen(*_pressed, _pressedAt));
 }
 
 void Pointer::Move() {
@@ -186,6 +199,8 @@ void Pointer::StartDrag() {
     _mayDrag = false;
     _dragged =
         Enclosing<Touchable>(_hit, [this](const Touchable& item) { return item.WantsDrag(position - _pressedAt); });
+    // A drag is no tap: it goes on as any other press would have.
+    if (std::exchange(_swallowing, false) && !_dragged) PressHit();
     if (!_dragged) return;
     _dragged->BeginDrag(FromScreen(*_dragged, _pressedAt));
     if (const auto pressed = std::exchange(_pressed, nullptr)) {
@@ -196,6 +211,8 @@ void Pointer::StartDrag() {
 
 void Pointer::Release() {
     if (!std::exchange(_down, false)) return;
+    // A second tap swallowed whole is no tap on the world either.
+    if (std::exchange(_swallowing, false)) _beganOnUi = true;
     _edges.push_back({Touch::Phase::Ended, position, _beganOnUi});
     const auto focused = _focused;
     if (const auto dragged = std::exchange(_dragged, nullptr)) return dragged->EndDrag(FromScreen(*dragged, position));
@@ -219,19 +236,26 @@ void Pointer::Click(Touchable& pressed) {
     }
     _underClicked.clear();
     bool below = false;
-    VisitAt(Engine::Use<Display>().Canvas(), position, [&](Touchable& item) {
+    auto& canvas = Engine::Use<Display>().Canvas();
+    VisitAt(canvas, position, [&](Touchable& item) {
         if (below) _underClicked.emplace_back(&item);
         below = below || &item == &pressed;
         return false;
     });
+    _backdropsAtClick.clear();
+    CollectBackdrops(canvas, _backdropsAtClick);
     _clicked = &pressed;
-    _clickedAt = Time::Now();
+    _clickedAt = _eventTime;
     pressed.Click();
 }
 
-bool Pointer::FollowsATapThroughAGoneControl(const Touchable* hit) const {
-    const double doubleTapSeconds = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0;
-    if (Time::Now() - _clickedAt > doubleTapSeconds || IsOnScreen(_clicked)) return false;
+bool Pointer::IsASecondTapToSwallow(const Touchable* hit) const {
+    const auto doubleTapMilliseconds =
+        static_cast<std::uint64_t>(std::max(0, QGuiApplication::styleHints()->mouseDoubleClickInterval()));
+    if (!_clickedAt || _eventTime < *_clickedAt || _eventTime - *_clickedAt > doubleTapMilliseconds) return false;
+    // The user can hardly have seen it yet, let alone meant to send it away.
+    if (hit && hit->IsBackdrop() && std::ranges::find(_backdropsAtClick, hit) == _backdropsAtClick.end()) return true;
+    if (IsOnScreen(_clicked)) return false;
     const bool onIt =
         glm::all(glm::greaterThanEqual(position, _clickedMin)) && glm::all(glm::lessThanEqual(position, _clickedMax));
     return onIt && (!hit || std::ranges::find(_underClicked, hit) != _underClicked.end());

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
-#include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/internal/display.h"
@@ -22,7 +23,11 @@ Touchable* HitTest(QQuickItem& root, Vec2 screenPoint);
 ///
 /// The second tap of a double tap does not go through a control that the first tap took away: where the button of a
 /// dialog that its tap closed was, the second tap reaches nothing that lay beneath it, neither a control nor the world.
-/// What has appeared there since, such as the next dialog, takes it as usual.
+/// What has appeared there since, such as the next dialog, takes it as usual, but for a backdrop: a sheet that the
+/// first tap opened is not closed by the second. Only a press that ends as a tap is swallowed so; one that drags goes
+/// on as any other, so that a walk may start where the dialog's button was. The interval is the platform's, measured on
+/// the events' own clock, which is the real one: a long frame, which the game clock counts as a third of a second at
+/// most, does not stretch it.
 class Pointer final : public Service, QObject {
 public:
     Pointer();
@@ -46,10 +51,11 @@ private:
     void Release();
     void StartDrag();
     void Scroll(Vec2 screenPoint, float distance);
+    void PressHit();
     void Click(Touchable& pressed);
-    /// Whether a press that would reach `hit` is the second tap of a double tap on a control that has left the screen
-    /// since the first, and would reach what lay beneath it.
-    bool FollowsATapThroughAGoneControl(const Touchable* hit) const;
+    /// Whether a press that would reach `hit` is the second tap of a double tap that would reach what lay beneath a
+    /// control that has left the screen since the first, or a backdrop that has come up since.
+    bool IsASecondTapToSwallow(const Touchable* hit) const;
     void NoteKey(const QKeyEvent& key);
 
     /// Beginnings and ends that no frame has seen yet.
@@ -58,14 +64,18 @@ private:
     bool _down = false;
     bool _beganOnUi = false;
     bool _mayDrag = false;
+    /// The press is the second tap of a double tap: it reaches nothing unless it drags.
+    bool _swallowing = false;
+    /// The time of the event being handled, in milliseconds of the platform's clock.
+    std::uint64_t _eventTime = 0;
     Vec2 _pressedAt{0};
     QPointer<Touchable> _hit, _pressed, _dragged;
-    /// The control that took the last tap, where it was on the screen then, what lay beneath it at the finger, and the
-    /// game time of that tap.
+    /// The control that took the last tap, where it was on the screen then, what lay beneath it at the finger, the
+    /// backdrops on the screen then, and the time of that tap.
     QPointer<Touchable> _clicked;
     Vec2 _clickedMin{0}, _clickedMax{0};
-    std::vector<QPointer<Touchable>> _underClicked;
-    double _clickedAt = -std::numeric_limits<double>::infinity();
+    std::vector<QPointer<Touchable>> _underClicked, _backdropsAtClick;
+    std::optional<std::uint64_t> _clickedAt;
     QPointer<TextBox> _focused;
 };
 

@@ -14,9 +14,12 @@ class Touchable : public QQuickItem {
     Q_PROPERTY(bool draggable MEMBER _draggable)
     /// Touches pass through it: for a part that is a button only where somebody listens.
     Q_PROPERTY(bool passive MEMBER _passive)
+    /// It is the tap outside a sheet, which closes it. It takes no second tap of a double tap that came up with it.
+    Q_PROPERTY(bool backdrop MEMBER _backdrop)
 
 public:
     bool IsPassive() const { return _passive; }
+    bool IsBackdrop() const { return _backdrop; }
     bool IsPressed() const { return _pressed; }
     void SetPressed(bool pressed);
 
@@ -37,6 +40,7 @@ private:
     bool _pressed = false;
     bool _draggable = false;
     bool _passive = false;
+    bool _backdrop = false;
 };
 
 /// QML's `Toggle`.
