@@ -25,10 +25,9 @@ protected:
         return hit;
     }
 
-    /// The sandbox times the goal's show on the real clock, as the clients do.
-    static void WaitUntil(std::chrono::steady_clock::time_point when) {
-        while (std::chrono::steady_clock::now() < when) std::this_thread::yield();
-    }
+    /// The sandbox times the show after a goal on the real clock, as the clients do, and sends nothing when the
+    /// clients drop the ball: there is only the time to wait for.
+    static void WaitUntil(std::chrono::steady_clock::time_point when) { std::this_thread::sleep_until(when); }
 
     template <class T>
     static std::vector<T> Heard(GameClient& client) {
