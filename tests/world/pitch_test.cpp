@@ -2,6 +2,7 @@
 #include "framework/core/events/event_component.h"
 #include "framework/core/events/world_events.h"
 #include "framework/ui/ui_root.h"
+#include "session/launch/scene_state_tool.h"
 #include "support/connected_test.h"
 #include "world/components/foot_ball_field_com.h"
 #include "world/components/place_com.h"
@@ -201,6 +202,26 @@ TEST_F(PitchTest, RosterPushesTrackOthersAndTheUser) {
     EXPECT_EQ(PlaceOf(Own()), PlayerPlace::FootBall) << "the user leaves by the quit reply";
     EXPECT_EQ(PlaceOf(other), PlayerPlace::Nil);
     EXPECT_EQ(placed.back().ConstraintPos, Vec3(17, 0, 44));
+}
+
+TEST_F(PitchTest, APlayerAskingToLeaveTheSpaceHoldsThePitchReportsUntilTheLeaveIsRefused) {
+    Own().GetComponent<PlaceCom>()->CurPlayerPlace = PlayerPlace::FootBall;
+    // The reports sent in 20 frames, which have all arrived once a request sent after them has.
+    const auto reportsIn20Frames = [this] {
+        const std::size_t before = peer.Received<msg::MsgSoccerMoveReq>().size();
+        Frames(20);
+        Notice(true);
+        NextRequest<msg::MsgEnterSGRangeReq>();
+        return peer.Received<msg::MsgSoccerMoveReq>().size() - before;
+    };
+    ASSERT_GT(reportsIn20Frames(), 0u);
+
+    SceneStateTool::MsgLeaveScenceReq();
+    const auto leave = NextRequest<msg::MsgLeaveScenceReq>();
+    EXPECT_EQ(reportsIn20Frames(), 0u) << "the server would refuse each";
+    Reply(leave, msg::MsgLeaveScenceResp{}, 4554);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("请求离开当前场景失败")));
+    EXPECT_GT(reportsIn20Frames(), 0u) << "still on the pitch";
 }
 
 }  // namespace
