@@ -132,5 +132,37 @@ TEST_F(RoomsTest, TheOthersOfALargerRoomStayTogetherAndAreToldWhoIsLeft) {
     }
 }
 
+TEST_F(RoomsTest, APlayerWhoJoinsTheMatchLeavesTheRoomAndMayBeTakenInAgainOnceSheHasLeftThePitch) {
+    constexpr char SQUARE[] = "101-02-02";
+    constexpr int X = 4000, Y = 40000;
+    GameClient ann = In("ann", SQUARE), ben = In("ben", SQUARE);
+    for (auto* client : {&ann, &ben}) {
+        msg::MsgPosReq step;
+        step.add_allpos()->set_posx(client == &ann ? X : X + 1000);
+        step.mutable_allpos(0)->set_posy(Y);
+        ASSERT_EQ(Answer<msg::MsgPosResp>(*client, step).codemsg().code(), 200);
+    }
+    ASSERT_EQ(Connect(ann, X, Y), 200);
+    ASSERT_THAT(sandbox.RoomOf("ann"), UnorderedElementsAre("ann", "ben"));
+    Drain(ann);
+
+    msg::MsgEnterSoccerGroundReq join;
+    join.set_red(true);
+    ASSERT_EQ(Answer<msg::MsgEnterSoccerGroundResp>(ben, join).codemsg().code(), 200);
+    const auto heard = RoomPushes(ann);
+    ASSERT_EQ(heard.size(), 1U);
+    EXPECT_EQ(heard[0].changetype(), DISSOLVED);
+    EXPECT_THAT(sandbox.RoomOf("ann"), IsEmpty());
+    EXPECT_EQ(Connect(ann, X, Y), 4502) << "a player is taken into no room";
+
+    ASSERT_EQ(Answer<msg::MsgQuitSoccerGroundResp>(ben, msg::MsgQuitSoccerGroundReq()).codemsg().code(), 200);
+    msg::MsgPosReq back;
+    back.add_allpos()->set_posx(X + 1000);
+    back.mutable_allpos(0)->set_posy(Y);
+    ASSERT_EQ(Answer<msg::MsgPosResp>(ben, back).codemsg().code(), 200);
+    EXPECT_EQ(Connect(ann, X, Y), 200);
+    EXPECT_THAT(sandbox.RoomOf("ann"), UnorderedElementsAre("ann", "ben"));
+}
+
 }  // namespace
 }  // namespace vantoro::sandbox

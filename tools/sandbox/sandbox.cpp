@@ -46,7 +46,7 @@ Sandbox::Sandbox(const Options& options)
     ServeMoods(_game, _users, _presence);
     ServeDoNotDisturb(_game, _presence);
     ServeTents(_game, _presence);
-    ServePitch(_game, _presence, _loop, _voiceChannels);
+    ServePitch(_game, _presence, _loop, _voiceChannels, _rooms);
     _residents.Start();
 
     ClientSettings settings(_folder);

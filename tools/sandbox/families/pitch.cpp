@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -8,6 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "sandbox/families/presence.h"
+#include "sandbox/families/rooms.h"
 #include "sandbox/families/voice.h"
 #include "sandbox/log.h"
 #include "sandbox/loop.h"
@@ -180,6 +182,10 @@ public:
         if (!occupant || GroundOf(occupant->spaceId) != groundId) return false;
         const auto sides = _sides.find(occupant->spaceId);
         return sides != _sides.end() && sides->second.contains(user.Uid());
+    }
+
+    bool IsPlaying(const std::string& uid) const {
+        return std::ranges::any_of(_sides, [&](const auto& entry) { return entry.second.contains(uid); });
     }
 
     /// Passed on as one position sample.
@@ -364,8 +370,9 @@ private:
 
 }  // namespace
 
-void ServePitch(GameServer& server, Presence& presence, Loop& loop, VoiceChannels& channels) {
+void ServePitch(GameServer& server, Presence& presence, Loop& loop, VoiceChannels& channels, Rooms& rooms) {
     auto pitches = std::make_shared<Pitches>(loop, presence);
+    rooms.KeepApart([pitches](const Presence::Occupant& occupant) { return pitches->IsPlaying(occupant.Uid()); });
     channels.Add([pitches](const User& user, const std::string& channel) { return pitches->Plays(user, channel); });
     // Every space answers; only a square's has a pitch to tell of.
     server.Handle<msg::MsgEnterSGRangeReq, msg::MsgEnterSGRangeResp>(
@@ -374,7 +381,11 @@ void ServePitch(GameServer& server, Presence& presence, Loop& loop, VoiceChannel
             if (occupant && occupant->isShown && occupant->place.town == SQUARE_TOWN) pitches->ComeNear(user);
         });
     server.Handle<msg::MsgEnterSoccerGroundReq, msg::MsgEnterSoccerGroundResp>(
-        [pitches](User& user, const auto& request, auto& reply) { pitches->Join(user, request.red(), reply); });
+        [pitches, &rooms](User& user, const auto& request, auto& reply) {
+            pitches->Join(user, request.red(), reply);
+            // Its client ends its team room by itself; the other members hear it from here.
+            rooms.Remove(user.Uid());
+        });
     server.Handle<msg::MsgQuitSoccerGroundReq, msg::MsgQuitSoccerGroundResp>(
         [pitches](User& user, const auto&, auto& reply) { pitches->Quit(user, reply); });
     server.Handle<msg::MsgSoccerMoveReq, msg::MsgSoccerMoveResp>(

@@ -150,8 +150,9 @@ bool SitsAtAChatSeat(const Presence::Occupant& occupant);
 /// Renting tents, their details, giving them up and sending visitors out.
 void ServeTents(GameServer& server, Presence& presence);
 /// The football pitch of each square: coming near it, joining and leaving a side, the players' moves, the ball with its
-/// kicks, goals and kick-offs, and the match's voice channel, named by its ground id, for its players.
-void ServePitch(GameServer& server, Presence& presence, Loop& loop, VoiceChannels& channels);
+/// kicks, goals and kick-offs, and the match's voice channel, named by its ground id, for its players. Whoever joins a
+/// side leaves its team room.
+void ServePitch(GameServer& server, Presence& presence, Loop& loop, VoiceChannels& channels, Rooms& rooms);
 /// The map's position feed and the head counts of islands and spaces.
 void ServeMap(GameServer& server, Presence& presence);
 /// Chat bubbles, passed on to the others in the sender's space and never back to the sender.
