@@ -429,15 +429,7 @@ void PlayerRoomController::ExitTeamVoiceRoom() {
 }
 
 void PlayerRoomController::OnMemberStateChangedByTeamRoom(const std::map<std::string, bool>& states) {
-    auto* room = RoomCom();
-    if (!room) return;
-    for (auto& member : room->TeamRoomMemberPool) member.MemberState = PlayerRoomCom::MemberVoiceState::DoNothing;
-    for (const auto& [uid, speaks] : states) {
-        const auto member = std::ranges::find(room->TeamRoomMemberPool, uid, &PlayerRoomCom::TeamRoomMember::Uid);
-        if (member == room->TeamRoomMemberPool.end()) continue;
-        member->MemberState =
-            speaks ? PlayerRoomCom::MemberVoiceState::Talking : PlayerRoomCom::MemberVoiceState::DoNothing;
-    }
+    if (auto* room = RoomCom()) PlayerRoomCom::ShowWhoTalks(room->TeamRoomMemberPool, states);
 }
 
 void PlayerRoomController::SetTeamRoomVoiceVolume(int volume) {

@@ -313,16 +313,7 @@ void PlayerRoomController::ExitNationalVoiceRoom() {
 }
 
 void PlayerRoomController::OnMemberStateChangedByNationalRoom(const std::map<std::string, bool>& states) {
-    auto* room = RoomCom();
-    if (!room) return;
-    for (auto& anchor : room->NationalAnchorMemberPool) anchor.MemberState = PlayerRoomCom::MemberVoiceState::DoNothing;
-    for (const auto& [uid, speaks] : states) {
-        const auto anchor =
-            std::ranges::find(room->NationalAnchorMemberPool, uid, &PlayerRoomCom::NationalRoomMember::Uid);
-        if (anchor == room->NationalAnchorMemberPool.end()) continue;
-        anchor->MemberState =
-            speaks ? PlayerRoomCom::MemberVoiceState::Talking : PlayerRoomCom::MemberVoiceState::DoNothing;
-    }
+    if (auto* room = RoomCom()) PlayerRoomCom::ShowWhoTalks(room->NationalAnchorMemberPool, states);
 }
 
 void PlayerRoomController::SetPubMicRoomAnchorVoiceVolume(int volume) {
