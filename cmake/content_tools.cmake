@@ -1,7 +1,8 @@
 # The programs that make content during the build: vantoro-model, vantoro-pack and vantoro-chime. What they make does
-# not depend on the sanitizers, and built with them the packer alone takes minutes. So a build may take the tools of
-# another preset's build, optimised once for all of them: VANTORO_TOOLS_PRESET names that preset, and this build has
-# it configure and bring its tools up to date before it uses them. Empty, the tools are this build's own targets.
+# not depend on the sanitizers, and the model library, where the packer spends its time, is optimised in every build.
+# A build may still take the tools of another preset's build, as the ThreadSanitizer build takes those of the check
+# build, under which they run faster: VANTORO_TOOLS_PRESET names that preset, and this build has it configure and bring
+# its tools up to date before it uses them. Empty, the tools are this build's own targets.
 set(VANTORO_TOOLS_PRESET "" CACHE STRING "The preset whose build makes the content tools, or empty for this build")
 
 set(VANTORO_CONTENT_TOOLS vantoro-model vantoro-pack vantoro-chime)

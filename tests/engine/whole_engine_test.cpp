@@ -1,3 +1,6 @@
+#include <chrono>
+#include <cstdlib>
+
 #include "engine/io/built_in.h"
 #include "engine/io/http.h"
 #include "engine/scene/scenes.h"
@@ -85,6 +88,15 @@ TEST_F(WholeEngineTest, ABehaviourThatDestroysItselfInItsClickHandlerLeavesNothi
     ASSERT_TRUE(WaitFor([&] { return request.IsDone(); }));
     Advance(1);
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(WholeEngineTest, AWaitInVainGivesUpInTimeToReportBeforeCtestEndsTheTest) {
+    // ctest says how long the test may take; this process has already had more than that, less the time to report.
+    setenv("VANTORO_TEST_TIMEOUT", "5", 1);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(WaitFor([] { return false; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "not the 20 s of patience";
+    unsetenv("VANTORO_TEST_TIMEOUT");
 }
 
 }  // namespace

@@ -27,9 +27,11 @@ protected:
     /// Runs that much game time.
     void Advance(float seconds);
     /// For work on other threads or sockets: runs frames in which no game time passes until `done` holds. False once
-    /// 20 s of real time and 1,200 frames have passed, the two together, or after 150 s whatever the frames.
+    /// 20 s of real time and 1,200 frames of the engine have passed, the two together; or after 150 s whatever the
+    /// frames; or, under ctest, 20 s before the test's timeout.
     [[nodiscard]] bool WaitFor(const std::function<bool()>& done);
-    /// The same, for what needs game time as well: each frame that finds `done` false runs 0.05 s of it.
+    /// The same, for what needs game time as well: each check that finds `done` false runs 0.05 s of it, three frames,
+    /// and a fourth in which none passes.
     [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& done);
     /// Writes screenshots/<name>.png in the build folder and returns its path.
     std::filesystem::path Screenshot(const std::string& name);
