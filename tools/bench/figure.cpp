@@ -59,8 +59,9 @@ public:
     }
 
     void Finalize() override {
-        fmt::print("Each figure is how many times its baseline the work takes, in time or in memory: lower is better.\n"
-                   "It is the median of the pairs' ratios, with the lowest and the highest in brackets.\n");
+        fmt::print(
+            "Each figure is how many times its baseline the work takes, in time or memory: lower is better.\n"
+            "It is the median of the pairs' ratios, with the lowest and the highest in brackets.\n");
         for (const Figure* figure : Figures()) {
             Values work = _values[figure->NameOf(figure->_work)];
             Values baseline = _values[figure->NameOf(figure->_baseline)];
