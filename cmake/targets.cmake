@@ -33,6 +33,7 @@ function(vantoro_built_in target name)
                 $<TARGET_FILE:Qt6::rcc> --name ${name} --output ${stem}_qrc.cpp ${stem}.qrc
         COMMENT "Building in ${name}")
     target_sources(${target} PRIVATE ${stem}_qrc.cpp)
+    set_source_files_properties(${stem}_qrc.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     vantoro_compiled_qml(${target} ${name} BASE ${arg_BASE} FILES ${arg_FILES})
 endfunction()
 
@@ -63,6 +64,11 @@ function(vantoro_compiled_qml target name)
         COMMAND Qt6::qmlcachegen --resource-name qml_${name} --resource ${stem}.qrc -o ${stem}_qmlcache_loader.cpp @${stem}_qml.rsp
         COMMENT "Listing the compiled QML of ${name}")
     target_sources(${target} PRIVATE ${stem}_qmlcache_loader.cpp)
+    # Each compiled file has a namespace of its own, and dozens of them compile in one go in a fraction of the time
+    # that they take one by one, which is nearly all the same Qt headers and code. The resources and the loaders name
+    # their data alike, so they stay apart.
+    set_source_files_properties(${stem}_qmlcache_loader.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 32)
     target_link_libraries(${target} PRIVATE Qt6::Qml)
 endfunction()
 
