@@ -286,6 +286,35 @@ TEST_F(StageTest, AwayFromTheListeningAreaTheKeptBarFollowsTheStageUntilItEmptie
     }
 }
 
+TEST_F(StageTest, AStageWhoseVoiceWasNotYetJoinedIsLetGoOnceTheUserWalksOutOfItsArea) {
+    StandBefore();
+    ASSERT_TRUE(AdvanceUntil([] { return Room().nationalRoomID == STAGE_ROOM; }));
+    Advance(0.2f);
+    // Ben goes on the stage just as she walks out: his push comes in the frame that finds her outside.
+    bool walkedOut = false;
+    const auto release = Root().Net->Listen<msg::MsgOpenMCPush>(&scope, [&walkedOut] {
+        if (std::exchange(walkedOut, true)) return;
+        StandAt({30, 0, 5});
+    });
+    const auto ben = Anchor("ben");
+    ASSERT_TRUE(AdvanceUntil([&] { return walkedOut && Room().nationalRoomID.empty(); }));
+    release();
+    EXPECT_EQ(Room().NationalVoiceRoomState, PlayerRoomCom::VoiceRoomState::DoNothing) << "never joined";
+
+    Advance(1);
+    EXPECT_THAT(log.TakeErrors(), IsEmpty()) << "nothing to join, and nothing tried";
+    EXPECT_THAT(Anchors(), IsEmpty());
+    EXPECT_FALSE(user.Sees("anchorBar")) << "no bar for a stage she does not hear";
+    EXPECT_THAT(server.VoiceMembers(STAGE_ROOM), IsEmpty());
+
+    StandBefore();
+    ASSERT_TRUE(AdvanceUntil([] {
+        return Anchors() == std::vector<std::string>{"ben"} &&
+               Room().NationalVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined;
+    })) << "back in the area, she hears the stage";
+    EXPECT_TRUE(user.Sees("anchorBar"));
+}
+
 TEST_F(StageTest, APrivilegedUserLocksResetsAndTakesOthersOffWithoutMovingHerself) {
     const auto ben = Anchor("ben", "小贝");
     StandBefore();
