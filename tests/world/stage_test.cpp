@@ -104,6 +104,7 @@ TEST_F(StageTest, AUserGoesOnTheStageFromItsPromptIsHeardAndStepsDownAgain) {
     ASSERT_TRUE(AdvanceUntil([&] { return !user.Sees("上麦？"); })) << "stepping off closes the prompt";
     StandOn();
     ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("上麦？"); }));
+    EXPECT_TRUE(user.Sees("台上的人说话，附近的人都听得到"));
     user.Tap("_yesBtn");
 
     ASSERT_TRUE(AdvanceUntil([] { return Anchors() == std::vector<std::string>{"ann"}; }));
@@ -134,6 +135,8 @@ TEST_F(StageTest, AUserGoesOnTheStageFromItsPromptIsHeardAndStepsDownAgain) {
     Advance(0.2f);
     StandOn();
     ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("下麦？"); }));
+    EXPECT_TRUE(user.Sees("下麦后，台下就听不到你了"));
+    EXPECT_FALSE(user.Sees("台上的人说话，附近的人都听得到")) << "that tells of going up";
     user.Tap("_yesBtn");
     ASSERT_TRUE(AdvanceUntil([] { return Anchors().empty(); }));
     ASSERT_TRUE(AdvanceUntil([] { return Room().NationalVoiceRoomState == PlayerRoomCom::VoiceRoomState::Exited; }));
