@@ -28,14 +28,6 @@ namespace {
 using VoiceRoomState = PlayerRoomCom::VoiceRoomState;
 using VoiceRoomType = VoiceComponent::VoiceRoomType;
 
-Vantoro& Root() {
-    return Vantoro::Init();
-}
-
-VoiceComponent* Voice() {
-    return Root().Voice.Get();
-}
-
 }  // namespace
 
 std::string PlayerRoomController::GetContextName() {
@@ -318,7 +310,7 @@ void PlayerRoomController::ExitNationalVoiceRoom() {
 }
 
 void PlayerRoomController::OnMemberStateChangedByNationalRoom(const std::map<std::string, bool>& states) {
-    if (auto* room = RoomCom()) PlayerRoomCom::ShowWhoTalks(room->NationalAnchorMemberPool, states);
+    if (auto* room = RoomCom()) ShowWhoTalks(room->NationalAnchorMemberPool, states);
 }
 
 void PlayerRoomController::SetPubMicRoomAnchorVoiceVolume(int volume) {
