@@ -24,8 +24,9 @@ public:
 
     /// The members of the user's room, the user included; empty when in none.
     std::vector<std::string> RoomOf(const std::string& uid) const;
-    /// Takes the user out of its room and tells the other members; a room left with one member is dissolved. Its
-    /// client has already ended the room for itself, and hears nothing.
+    /// Takes the user out of its room and tells the other members; a room left with one member is dissolved. For a
+    /// user whose client has already ended the room for itself, as it does when it leaves the room, goes on a stage,
+    /// sits down at a chat seat or joins a match, and so hears nothing.
     void Remove(const std::string& uid);
     /// Nobody for whom the test holds is taken into a room.
     void KeepApart(std::function<bool(const Presence::Occupant&)> isApart) { _apart.push_back(std::move(isApart)); }

@@ -72,7 +72,6 @@ public:
             if (stage.locked && !sender.privileged) throw STAGE_LOCKED;
             stage.anchors.push_back(target);
             Announce(stage, occupant, *layout, true);
-            // Its client ends its team room by itself; the other members hear it from here.
             _rooms.Remove(target);
         } else if (!request.want() && isAnchor) {
             std::erase(stage.anchors, target);
