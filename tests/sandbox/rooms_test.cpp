@@ -7,7 +7,7 @@ namespace {
 
 constexpr char COFFEE[] = "101-03-03";
 constexpr char STAGE_ROOM[] = "0301dev1010303";
-constexpr int LEFT = 2, DISSOLVED = 4;
+constexpr int LEFT = 2, CREATED = 3, DISSOLVED = 4;
 /// Where the users of each row of a table stand, in thousandths: far enough apart that no row meets another.
 constexpr int ROW_X = 4000, ROW_GAP = 9000;
 
@@ -102,8 +102,60 @@ TEST_F(RoomsTest, AMemberOnTheStageOrAtAChatTableLeavesARoomOfTwoForBoth) {
         EXPECT_THAT(sandbox.RoomOf(ann), IsEmpty());
         EXPECT_THAT(RoomPushes(benClient), IsEmpty()) << "his client has ended the room already";
         EXPECT_EQ(Connect(annClient, x, 5000), 4502) << "and no room takes him in again";
+        EXPECT_EQ(Connect(benClient, x + 1000, 5000), 4502) << "nor does he ask his way into one";
         EXPECT_THAT(sandbox.RoomOf(ben), IsEmpty());
+        EXPECT_THAT(RoomPushes(annClient), IsEmpty());
     }
+}
+
+TEST_F(RoomsTest, TwoWhoAskAtOnceStayInTheRoomThatTheFirstRequestMade) {
+    GameClient ann = StandingAt("ann", 4000, 5000), ben = StandingAt("ben", 5000, 5000);
+    Drain(ann);
+    Drain(ben);
+    // Both ask before either has read anything, as clients do that stop in the same moment.
+    for (auto [client, x] : {std::pair(&ann, 4000), std::pair(&ben, 5000)}) {
+        msg::MsgRoomConnectReq request;
+        request.set_posx(x);
+        request.set_posy(5000);
+        client->socket.Write(*EncodeFrame(request));
+    }
+    for (auto* client : {&ann, &ben}) {
+        std::vector<int> answers;
+        std::vector<msg::MsgRoomInfoPush> heard;
+        for (const auto& message : Drain(*client)) {
+            if (const auto* push = dynamic_cast<const msg::MsgRoomInfoPush*>(message.get())) heard.push_back(*push);
+            if (const auto* reply = dynamic_cast<const msg::MsgRoomConnectResp*>(message.get()))
+                answers.push_back(reply->codemsg().code());
+        }
+        EXPECT_THAT(answers, ElementsAre(200));
+        ASSERT_EQ(heard.size(), 1U) << "one room, created once";
+        EXPECT_EQ(heard[0].changetype(), CREATED);
+        EXPECT_THAT(MembersOf(heard[0]), UnorderedElementsAre("ann", "ben"));
+    }
+    EXPECT_THAT(sandbox.RoomOf("ann"), UnorderedElementsAre("ann", "ben"));
+}
+
+TEST_F(RoomsTest, AnAskerTakenOutOfHerRoomForAnotherHearsThatItHasEndedForHer) {
+    GameClient ann = StandingAt("ann", 4000, 5000), ben = StandingAt("ben", 7000, 5000);
+    ASSERT_EQ(Connect(ann, 4000, 5000), 200);
+    const auto first = RoomPushes(ann);
+    ASSERT_EQ(first.size(), 1U);
+    // Cai stops nearer to her than Ben, before her client has heard of the room with Ben.
+    GameClient cai = StandingAt("cai", 3000, 5000);
+    Drain(ben);
+    ASSERT_EQ(Connect(ann, 4000, 5000), 200);
+    EXPECT_THAT(sandbox.RoomOf("ann"), UnorderedElementsAre("ann", "cai"));
+
+    const auto heard = RoomPushes(ann);
+    ASSERT_EQ(heard.size(), 2U);
+    EXPECT_EQ(heard[0].changetype(), DISSOLVED) << "the room with Ben is over for her, first";
+    EXPECT_EQ(heard[0].roomid(), first[0].roomid());
+    EXPECT_EQ(heard[1].changetype(), CREATED);
+    EXPECT_NE(heard[1].roomid(), first[0].roomid());
+    const auto benHeard = RoomPushes(ben);
+    ASSERT_EQ(benHeard.size(), 1U);
+    EXPECT_EQ(benHeard[0].changetype(), DISSOLVED) << "a room of one is over";
+    EXPECT_THAT(sandbox.RoomOf("ben"), IsEmpty());
 }
 
 TEST_F(RoomsTest, TheOthersOfALargerRoomStayTogetherAndAreToldWhoIsLeft) {
@@ -154,6 +206,8 @@ TEST_F(RoomsTest, APlayerWhoJoinsTheMatchLeavesTheRoomAndMayBeTakenInAgainOnceSh
     EXPECT_EQ(heard[0].changetype(), DISSOLVED);
     EXPECT_THAT(sandbox.RoomOf("ann"), IsEmpty());
     EXPECT_EQ(Connect(ann, X, Y), 4502) << "a player is taken into no room";
+    EXPECT_EQ(Connect(ben, X + 1000, Y), 4502) << "nor does she ask her way into one";
+    EXPECT_THAT(sandbox.RoomOf("ben"), IsEmpty());
 
     ASSERT_EQ(Answer<msg::MsgQuitSoccerGroundResp>(ben, msg::MsgQuitSoccerGroundReq()).codemsg().code(), 200);
     msg::MsgPosReq back;

@@ -1,3 +1,5 @@
+#include <glm/geometric.hpp>
+
 #include "sandbox/sandbox_test.h"
 
 namespace vantoro::sandbox {
@@ -84,6 +86,31 @@ TEST_F(StageFamilyTest, ThreeStandOnTheStageInPlacesOfTheirOwnAndAFourthIsRefuse
     EXPECT_FALSE(down[0].onstage());
     EXPECT_EQ(down[0].base().uid(), "ben");
     EXPECT_EQ(Move(dou, true).codemsg().code(), 200) << "a place is free again";
+}
+
+TEST_F(StageFamilyTest, ThoseWhoStepDownAtOnceStandApartBeforeTheStage) {
+    GameClient ann = Listener("ann"), ben = Listener("ben"), cai = Listener("cai"), dou = Listener("dou");
+    // Dou stands where the first to step down would go.
+    msg::MsgPosReq step;
+    step.add_allpos()->set_posx(10500);
+    step.mutable_allpos(0)->set_posy(14400);
+    ASSERT_EQ(Answer<msg::MsgPosResp>(dou, step).codemsg().code(), 200);
+    for (auto* client : {&ann, &ben, &cai}) ASSERT_EQ(Move(*client, true).codemsg().code(), 200);
+    Drain(dou);
+
+    std::vector<glm::vec2> placed{{10.5f, 14.4f}};
+    for (auto* client : {&ann, &ben, &cai}) ASSERT_EQ(Move(*client, false).codemsg().code(), 200);
+    for (const auto& push : StagePushes(dou)) {
+        SCOPED_TRACE(push.base().uid());
+        ASSERT_FALSE(push.onstage());
+        const glm::vec2 at = glm::vec2(push.posx(), push.posy()) / 1000.0f;
+        for (const glm::vec2 other : placed) EXPECT_GE(glm::distance(at, other), 1.19f) << "one inside another";
+        // On the floor before the stage's step, within the listening area.
+        EXPECT_THAT(at.x, AllOf(Gt(3.5f), Lt(17.5f)));
+        EXPECT_THAT(at.y, AllOf(Gt(10.5f), Lt(15.5f)));
+        placed.push_back(at);
+    }
+    EXPECT_EQ(placed.size(), 4U);
 }
 
 TEST_F(StageFamilyTest, OnlyAPrivilegedConnectionMovesOthersLocksAndResets) {

@@ -104,6 +104,7 @@ TEST_F(StageTest, AUserGoesOnTheStageFromItsPromptIsHeardAndStepsDownAgain) {
     ASSERT_TRUE(AdvanceUntil([&] { return !user.Sees("上麦？"); })) << "stepping off closes the prompt";
     StandOn();
     ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("上麦？"); }));
+    EXPECT_TRUE(user.Sees("台上的人说话，附近的人都听得到"));
     user.Tap("_yesBtn");
 
     ASSERT_TRUE(AdvanceUntil([] { return Anchors() == std::vector<std::string>{"ann"}; }));
@@ -134,6 +135,8 @@ TEST_F(StageTest, AUserGoesOnTheStageFromItsPromptIsHeardAndStepsDownAgain) {
     Advance(0.2f);
     StandOn();
     ASSERT_TRUE(AdvanceUntil([&] { return user.Sees("下麦？"); }));
+    EXPECT_TRUE(user.Sees("下麦后，台下就听不到你了"));
+    EXPECT_FALSE(user.Sees("台上的人说话，附近的人都听得到")) << "that tells of going up";
     user.Tap("_yesBtn");
     ASSERT_TRUE(AdvanceUntil([] { return Anchors().empty(); }));
     ASSERT_TRUE(AdvanceUntil([] { return Room().NationalVoiceRoomState == PlayerRoomCom::VoiceRoomState::Exited; }));
@@ -284,6 +287,35 @@ TEST_F(StageTest, AwayFromTheListeningAreaTheKeptBarFollowsTheStageUntilItEmptie
         dou->AskPast<msg::MsgOpenMCResp>(down);
         ASSERT_TRUE(AdvanceUntil([] { return Anchors().empty(); }));
     }
+}
+
+TEST_F(StageTest, AStageWhoseVoiceWasNotYetJoinedIsLetGoOnceTheUserWalksOutOfItsArea) {
+    StandBefore();
+    ASSERT_TRUE(AdvanceUntil([] { return Room().nationalRoomID == STAGE_ROOM; }));
+    Advance(0.2f);
+    // Ben goes on the stage just as she walks out: his push comes in the frame that finds her outside.
+    bool walkedOut = false;
+    const auto release = Root().Net->Listen<msg::MsgOpenMCPush>(&scope, [&walkedOut] {
+        if (std::exchange(walkedOut, true)) return;
+        StandAt({30, 0, 5});
+    });
+    const auto ben = Anchor("ben");
+    ASSERT_TRUE(AdvanceUntil([&] { return walkedOut && Room().nationalRoomID.empty(); }));
+    release();
+    EXPECT_EQ(Room().NationalVoiceRoomState, PlayerRoomCom::VoiceRoomState::DoNothing) << "never joined";
+
+    Advance(1);
+    EXPECT_THAT(log.TakeErrors(), IsEmpty()) << "nothing to join, and nothing tried";
+    EXPECT_THAT(Anchors(), IsEmpty());
+    EXPECT_FALSE(user.Sees("anchorBar")) << "no bar for a stage she does not hear";
+    EXPECT_THAT(server.VoiceMembers(STAGE_ROOM), IsEmpty());
+
+    StandBefore();
+    ASSERT_TRUE(AdvanceUntil([] {
+        return Anchors() == std::vector<std::string>{"ben"} &&
+               Room().NationalVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined;
+    })) << "back in the area, she hears the stage";
+    EXPECT_TRUE(user.Sees("anchorBar"));
 }
 
 TEST_F(StageTest, APrivilegedUserLocksResetsAndTakesOthersOffWithoutMovingHerself) {

@@ -1,5 +1,6 @@
 #include "engine/audio/voice_engine.h"
 #include "engine/ui/joystick.h"
+#include "framework/core/conversions.h"
 #include "framework/core/ecs/ecs_world.h"
 #include "framework/core/events/event_component.h"
 #include "framework/core/events/social_events.h"
@@ -131,6 +132,28 @@ TEST_F(TeamRoomTest, StoppingBesideAnotherFormsARoomWhoseVoiceTheOtherHears) {
     Talk(0.5f);
     EXPECT_LT(AnnHears().Strength(660), UNHEARD) << "not after leaving";
     EXPECT_FALSE(audio.made[0].microphone->isOpen) << "no microphone outside a room";
+}
+
+TEST_F(TeamRoomTest, TwoWhoStopBesideEachOtherAtOnceShareOneRoomAndItsVoice) {
+    // Ben stops first; Ann's client asks too before it has read the push of his room.
+    const Vec3 benAt = Root().EcsWorld->GetEntityByNetID(BEN)->GetSceneObject().Position();
+    msg::MsgRoomConnectReq request;
+    request.set_posx(DataMapper::MapPos2Int(benAt.x));
+    request.set_posy(DataMapper::MapPos2Int(benAt.z));
+    ASSERT_EQ(ben.AskPast<msg::MsgRoomConnectResp>(request).codemsg().code(), 200);
+    joystick->moveEnded();
+
+    ASSERT_TRUE(WaitFor(
+        [&] { return AnnsRoom().teamVoiceRoomState == PlayerRoomCom::VoiceRoomState::Joined || (Frames(), false); }));
+    roomId = AnnsRoom().teamRoomID;
+    EXPECT_THAT(server.RoomOf(ANN), UnorderedElementsAre(ANN, BEN));
+    EXPECT_EQ(server.RoomOf(ANN), server.RoomOf(BEN));
+    EXPECT_TRUE(WaitFor([&] { return server.VoiceMembers(roomId).size() == 1; })) << "Ann is in its channel";
+    Advance(1);
+    EXPECT_THAT(log.TakeErrors(), IsEmpty()) << "no second room, and no refused token";
+    BenJoinsVoice();
+    Talk(0.7f);
+    EXPECT_GT(OtherHears().Strength(440), HEARD);
 }
 
 TEST_F(TeamRoomTest, ChatLinesGoToTheOtherMemberAndAreNotEchoed) {

@@ -36,8 +36,14 @@ Panel {
                     width: parent.width - 144 - Theme.touchTarget - 2 * Theme.gap
                     spacing: Theme.gap / 2
 
-                    Label { objectName: "_showText"; width: parent.width; font { pixelSize: Theme.title; bold: true } }
-                    Label { width: parent.width; text: "台上的人说话，附近的人都听得到"; color: Theme.secondary; font.pixelSize: Theme.caption }
+                    Label { id: question; objectName: "_showText"; width: parent.width; font { pixelSize: Theme.title; bold: true } }
+                    // What the answer means: going up, or stepping down.
+                    Label {
+                        width: parent.width
+                        text: question.text === "下麦？" ? "下麦后，台下就听不到你了" : "台上的人说话，附近的人都听得到"
+                        color: Theme.secondary
+                        font.pixelSize: Theme.caption
+                    }
                 }
                 CloseButton { objectName: "_closeBtn01"; anchors.verticalCenter: parent.verticalCenter }
             }

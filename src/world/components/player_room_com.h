@@ -1,8 +1,6 @@
 #pragma once
 
-#include <algorithm>
 #include <deque>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -48,17 +46,6 @@ struct PlayerRoomCom final : IComponent {
     };
 
     using OnTeamMsgChange = Callback<const RoomMessage&>;
-
-    /// Marks those of the members whom the voice room reports as talking, and every other one as silent.
-    template <class Member>
-    static void ShowWhoTalks(std::vector<Member>& members, const std::map<std::string, bool>& states) {
-        for (auto& member : members) member.MemberState = MemberVoiceState::DoNothing;
-        for (const auto& [uid, speaks] : states) {
-            const auto member = std::ranges::find(members, uid, &Member::Uid);
-            if (member != members.end())
-                member->MemberState = speaks ? MemberVoiceState::Talking : MemberVoiceState::DoNothing;
-        }
-    }
 
     /// Empties the lists and the team's voice state; the ids, the stage's lock and its voice state stay.
     void Reset() override;

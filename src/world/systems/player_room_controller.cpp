@@ -40,14 +40,6 @@ constexpr int NO_ROOM_NEAR = 4502;
 using VoiceRoomState = PlayerRoomCom::VoiceRoomState;
 using VoiceRoomType = VoiceComponent::VoiceRoomType;
 
-Vantoro& Root() {
-    return Vantoro::Init();
-}
-
-VoiceComponent* Voice() {
-    return Root().Voice.Get();
-}
-
 template <class Request>
 void SetPose(Request& request, const CharacterMoveCom& move) {
     request.set_posx(DataMapper::MapPos2Int(move.characterPos.x));
@@ -113,6 +105,32 @@ void PlayerRoomController::AddJoystickEvent() {
     // Not removed: it goes with the joystick, and is skipped once this system is gone.
     joystick->moveEnded.Add(this, &PlayerRoomController::DetectionInTeamRoom);
 }
+
+// ---- What both halves use ----
+
+Vantoro& PlayerRoomController::Root() {
+    return Vantoro::Init();
+}
+
+VoiceComponent* PlayerRoomController::Voice() {
+    return Root().Voice.Get();
+}
+
+template <class Member>
+void PlayerRoomController::ShowWhoTalks(std::vector<Member>& members, const std::map<std::string, bool>& states) {
+    using MemberVoiceState = PlayerRoomCom::MemberVoiceState;
+    for (auto& member : members) member.MemberState = MemberVoiceState::DoNothing;
+    for (const auto& [uid, speaks] : states) {
+        const auto member = std::ranges::find(members, uid, &Member::Uid);
+        if (member != members.end())
+            member->MemberState = speaks ? MemberVoiceState::Talking : MemberVoiceState::DoNothing;
+    }
+}
+
+template void PlayerRoomController::ShowWhoTalks(std::vector<PlayerRoomCom::TeamRoomMember>&,
+                                                 const std::map<std::string, bool>&);
+template void PlayerRoomController::ShowWhoTalks(std::vector<PlayerRoomCom::NationalRoomMember>&,
+                                                 const std::map<std::string, bool>&);
 
 // ---- Queries ----
 
@@ -429,7 +447,7 @@ void PlayerRoomController::ExitTeamVoiceRoom() {
 }
 
 void PlayerRoomController::OnMemberStateChangedByTeamRoom(const std::map<std::string, bool>& states) {
-    if (auto* room = RoomCom()) PlayerRoomCom::ShowWhoTalks(room->TeamRoomMemberPool, states);
+    if (auto* room = RoomCom()) ShowWhoTalks(room->TeamRoomMemberPool, states);
 }
 
 void PlayerRoomController::SetTeamRoomVoiceVolume(int volume) {

@@ -25,6 +25,8 @@ class MsgTalkInRoomPush;
 
 namespace vantoro {
 
+class Vantoro;
+class VoiceComponent;
 struct ClearTeamRoomInfoCommand;
 struct ExitTeamVoiceEvent;
 struct SendMsgCommand;
@@ -137,6 +139,13 @@ private:
 
     PlayerRoomCom* RoomCom() const;
     IEntity* World(const std::string& uid) const;
+    static Vantoro& Root();
+    /// Null until the root has one.
+    static VoiceComponent* Voice();
+    /// Marks those of the members, of the team or on the stage, whom a voice channel reports as talking, and every
+    /// other one as silent.
+    template <class Member>
+    static void ShowWhoTalks(std::vector<Member>& members, const std::map<std::string, bool>& states);
 
     std::vector<UnListen> unListens;
     std::vector<UnSubscribe> unSubscribeListens;

@@ -28,14 +28,6 @@ namespace {
 using VoiceRoomState = PlayerRoomCom::VoiceRoomState;
 using VoiceRoomType = VoiceComponent::VoiceRoomType;
 
-Vantoro& Root() {
-    return Vantoro::Init();
-}
-
-VoiceComponent* Voice() {
-    return Root().Voice.Get();
-}
-
 }  // namespace
 
 std::string PlayerRoomController::GetContextName() {
@@ -130,8 +122,13 @@ void PlayerRoomController::JoinNationalRoom(const std::string& roomID) {
 }
 
 void PlayerRoomController::ExitNationalRoom() {
-    // Nothing is said to the server; the anchors and the stage's channel stay until the stage empties.
-    if (auto* room = RoomCom()) room->nationalRoomID.clear();
+    auto* room = RoomCom();
+    if (!room) return;
+    // Nothing is said to the server. A stage that is heard, or about to be, stays heard, and its bar shown, until it
+    // empties; one whose channel was never joined is neither, and would only be tried again without a room to join.
+    room->nationalRoomID.clear();
+    const auto state = room->NationalVoiceRoomState;
+    if (state != VoiceRoomState::Joining && state != VoiceRoomState::Joined) room->RemoveAllNationalAnchorMember();
 }
 
 void PlayerRoomController::WantAnchorOnNationalRoom() {
@@ -313,7 +310,7 @@ void PlayerRoomController::ExitNationalVoiceRoom() {
 }
 
 void PlayerRoomController::OnMemberStateChangedByNationalRoom(const std::map<std::string, bool>& states) {
-    if (auto* room = RoomCom()) PlayerRoomCom::ShowWhoTalks(room->NationalAnchorMemberPool, states);
+    if (auto* room = RoomCom()) ShowWhoTalks(room->NationalAnchorMemberPool, states);
 }
 
 void PlayerRoomController::SetPubMicRoomAnchorVoiceVolume(int volume) {

@@ -383,7 +383,6 @@ void ServePitch(GameServer& server, Presence& presence, Loop& loop, VoiceChannel
     server.Handle<msg::MsgEnterSoccerGroundReq, msg::MsgEnterSoccerGroundResp>(
         [pitches, &rooms](User& user, const auto& request, auto& reply) {
             pitches->Join(user, request.red(), reply);
-            // Its client ends its team room by itself; the other members hear it from here.
             rooms.Remove(user.Uid());
         });
     server.Handle<msg::MsgQuitSoccerGroundReq, msg::MsgQuitSoccerGroundResp>(

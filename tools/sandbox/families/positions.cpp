@@ -29,8 +29,7 @@ bool Configures(const msg::interactionConfig& config, const Place& place) {
     return id.starts_with(place.colmar + "-" + place.town + "-");
 }
 
-}  // namespace
-
+/// By its state blocks, the occupant sits at a seat that its space's configuration marks as one for chatting.
 bool SitsAtAChatSeat(const Presence::Occupant& occupant) {
     for (const auto& block : occupant.state.ssblist()) {
         if (!IsSitting(block)) continue;
@@ -43,6 +42,8 @@ bool SitsAtAChatSeat(const Presence::Occupant& occupant) {
     }
     return false;
 }
+
+}  // namespace
 
 void ServePositions(GameServer& server, Presence& presence, Rooms& rooms) {
     rooms.KeepApart(SitsAtAChatSeat);
@@ -65,7 +66,6 @@ void ServePositions(GameServer& server, Presence& presence, Rooms& rooms) {
             throw SEAT_TAKEN;
         }
         presence.Change(occupant, block);
-        // Its client ends its team room by itself; the other members hear it from here.
         if (sitsDown && SitsAtAChatSeat(occupant)) rooms.Remove(user.Uid());
     });
 

@@ -145,8 +145,6 @@ void ServeSpaces(GameServer& server, Presence& presence);
 /// Position samples and state blocks, passed on to the others in the space, and the busy state of users whose client
 /// is in the background. Whoever sits down at a chat seat leaves its team room.
 void ServePositions(GameServer& server, Presence& presence, Rooms& rooms);
-/// By its state blocks, the occupant sits at a seat that its space's configuration marks as one for chatting.
-bool SitsAtAChatSeat(const Presence::Occupant& occupant);
 /// Renting tents, their details, giving them up and sending visitors out.
 void ServeTents(GameServer& server, Presence& presence);
 /// The football pitch of each square: coming near it, joining and leaving a side, the players' moves, the ball with its

@@ -9,6 +9,8 @@ namespace vantoro::sandbox {
 namespace {
 
 const Status NOBODY_NEAR{4502, "附近没有人哦"};
+/// Also "no room to enter": on the stage, at a chat seat or in a match there is none, and its client says nothing.
+const Status KEPT_APART{4502, "现在不能加入小队哦"};
 const Status NOT_A_MEMBER{4403, "你不在这个小队里"};
 
 /// Kinds of change in `MsgRoomInfoPush`.
@@ -44,6 +46,8 @@ std::vector<std::string> Rooms::RoomOf(const std::string& uid) const {
 void Rooms::Connect(const User& user, const msg::MsgRoomConnectReq& request) {
     Presence::Occupant* occupant = _presence.FindOccupant(user.Uid());
     if (!occupant || !occupant->isShown) throw NOT_IN_A_SPACE;
+    // Its client asks only before it hears that it went on the stage, sat down or joined the match.
+    if (IsApart(*occupant)) throw KEPT_APART;
     // The user stands where the request says; the samples may not have caught up.
     occupant->state.set_posx(request.posx());
     occupant->state.set_posy(request.posy());
@@ -62,7 +66,12 @@ void Rooms::Connect(const User& user, const msg::MsgRoomConnectReq& request) {
         }
     }
     if (nearUid.empty()) throw NOBODY_NEAR;
-    Remove(user.Uid());
+    const auto* ownRoomId = RoomIdOf(user.Uid());
+    const auto* nearRoomId = RoomIdOf(nearUid);
+    // Two who come near each other at once both ask; the first request has put them together, and its push has told
+    // the second asker so before this reply.
+    if (ownRoomId && nearRoomId && *ownRoomId == *nearRoomId) return;
+    if (ownRoomId) TakeOut(user, *ownRoomId);
     if (const auto* roomId = RoomIdOf(nearUid)) return Take(*roomId, user.Uid(), JOINED);
     const std::string roomId = fmt::format("team{}", ++_lastRoom);
     _rooms[roomId] = {.spaceId = occupant->spaceId, .members = {nearUid}};
@@ -72,6 +81,16 @@ void Rooms::Connect(const User& user, const msg::MsgRoomConnectReq& request) {
 void Rooms::Take(const std::string& roomId, const std::string& uid, int changeType) {
     _rooms.at(roomId).members.push_back(uid);
     Push(roomId, changeType, uid);
+}
+
+void Rooms::TakeOut(const User& user, std::string roomId) {
+    Remove(user.Uid());
+    // Unlike those who leave by themselves, the asker has not ended the room on its own: for it, the room is over.
+    msg::MsgRoomInfoPush ended;
+    ended.set_roomid(roomId);
+    ended.set_changemember(user.Uid());
+    ended.set_changetype(DISSOLVED);
+    user.Send(ended);
 }
 
 bool Rooms::IsApart(const Presence::Occupant& occupant) const {

@@ -15,14 +15,16 @@ constexpr std::size_t MAX_ANCHORS = 3;
 /// Of the stages' floors, in world units.
 constexpr float STAGE_HEIGHT = 0.6f;
 
-/// Where a stage puts its anchors, and where it puts one who steps down, in world units.
+/// Where a stage puts its anchors, and where before it those who step down, in world x and z: at the first of the
+/// places of a grid through `down`, between the two corners, that nobody stands near.
 struct StageLayout {
     float x[MAX_ANCHORS];
     float z;
-    float downX, downZ;
+    glm::vec2 down, downFrom, downTo;
 };
-constexpr StageLayout COFFEE_SHOP_STAGE{{8.5f, 10.5f, 12.5f}, 18.8f, 10.5f, 14.4f};
-constexpr StageLayout TENT_STAGE{{5.4f, 6.6f, 7.8f}, 9.5f, 6.6f, 6.2f};
+/// Both grids lie on the open floor before the step, clear of the seats, within the listening area.
+constexpr StageLayout COFFEE_SHOP_STAGE{{8.5f, 10.5f, 12.5f}, 18.8f, {10.5f, 14.4f}, {9.3f, 12}, {11.7f, 14.4f}};
+constexpr StageLayout TENT_STAGE{{5.4f, 6.6f, 7.8f}, 9.5f, {6.6f, 6.2f}, {5.4f, 5}, {7.8f, 6.2f}};
 
 const StageLayout* LayoutOf(const Place& place) {
     if (place.town == "03") return &COFFEE_SHOP_STAGE;
@@ -70,7 +72,6 @@ public:
             if (stage.locked && !sender.privileged) throw STAGE_LOCKED;
             stage.anchors.push_back(target);
             Announce(stage, occupant, *layout, true);
-            // Its client ends its team room by itself; the other members hear it from here.
             _rooms.Remove(target);
         } else if (!request.want() && isAnchor) {
             std::erase(stage.anchors, target);
@@ -161,21 +162,27 @@ private:
         return *occupant;
     }
 
+    /// So that those who step down at once stand apart.
+    glm::vec2 StepDownPlace(const Presence::Occupant& occupant, const StageLayout& layout) const {
+        return _presence.FreePlaceIn(occupant.spaceId,
+                                     Presence::PlacesAround(layout.down, layout.downFrom, layout.downTo));
+    }
+
     void Announce(const Stage& stage, Presence::Occupant& occupant, const StageLayout& layout, bool onStage) {
         const auto place = std::ranges::find(stage.anchors, occupant.Uid()) - stage.anchors.begin();
-        const float x = onStage ? layout.x[place] : layout.downX, z = onStage ? layout.z : layout.downZ;
+        const glm::vec2 spot = onStage ? glm::vec2(layout.x[place], layout.z) : StepDownPlace(occupant, layout);
         // Those who do not listen see the move too, and newcomers see an anchor standing on the stage, not in it.
         google::protobuf::RepeatedPtrField<msg::easyPos> samples;
         msg::easyPos& at = *samples.Add();
-        at.set_posx(Thousandths(x));
-        at.set_posy(Thousandths(z));
+        at.set_posx(Thousandths(spot.x));
+        at.set_posy(Thousandths(spot.y));
         at.set_posz(onStage ? Thousandths(STAGE_HEIGHT) : 0);
         at.set_rotation(occupant.state.rotation());
         _presence.Move(occupant, samples);
         msg::MsgOpenMCPush push;
         *push.mutable_base() = occupant.state.base();
-        push.set_posx(Thousandths(x));
-        push.set_posy(Thousandths(z));
+        push.set_posx(Thousandths(spot.x));
+        push.set_posy(Thousandths(spot.y));
         push.set_onstage(onStage);
         push.set_mid(stage.number);
         push.set_mcblock(stage.locked);
