@@ -301,6 +301,26 @@ TEST_F(PresenceTest, NewcomersTakeTheFirstSpawnPlaceThatNobodyStandsNear) {
     }
 }
 
+TEST_F(PresenceTest, TheFirstNewcomersStandBesideEachOtherAsTheCameraSeesThem) {
+    // Not one behind another, where the one further off would stand over the other's name.
+    for (const std::string space : {"201-01-20101-0", "101-02-02", SQUARE, COFFEE_SHOP, "101-04-1"}) {
+        SCOPED_TRACE(space);
+        std::vector<GameClient> clients;
+        std::vector<std::pair<int, int>> standing;  // in thousandths
+        for (int i = 0; i < 3; ++i) {
+            const std::string uid = space.substr(0, 3) + space.substr(4, 2) + "-" + std::to_string(i);
+            clients.push_back(SignIn(uid));
+            for (const auto& player : EnterAndReady(clients.back(), space)) {
+                if (player.base().uid() == uid) standing.emplace_back(player.posx(), player.posy());
+            }
+            for (auto& client : clients) Drain(client);
+        }
+        ASSERT_EQ(standing.size(), 3);
+        const auto [x, z] = standing[0];
+        EXPECT_THAT(standing, ElementsAre(Pair(x, z), Pair(x - 1200, z), Pair(x + 1200, z)));
+    }
+}
+
 TEST_F(PresenceTest, ACrowdBeyondTheSpawnPlacesStillStandsApartWithinThem) {
     for (const auto& [space, place] :
          {std::pair(SQUARE, Place{"102", "02", "02"}), {COFFEE_SHOP, {"102", "03", "03"}}}) {

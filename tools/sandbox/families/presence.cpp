@@ -16,7 +16,8 @@ constexpr char HOME_COLMAR[] = "201";
 constexpr std::string_view HOME = "01", SQUARE = "02", COFFEE_SHOP = "03", TENT = "04";
 
 /// Where newcomers stand: the spawn point, then the points of a grid through it that lie within the area, nearest
-/// first. The area holds nothing solid, and the residents keep out of it. In world x and z.
+/// first. The spawn point lies in the area, so that those who come next stand beside it. The area holds nothing solid,
+/// and the residents keep out of it. In world x and z.
 struct SpawnArea {
     glm::vec2 spawn;
     glm::vec2 from, to;
@@ -34,7 +35,7 @@ const std::array SQUARES{Square{"101", "春日广场", {{24, 17}, {21.6f, 13.4f}
                          Square{"102", "秋日广场", {{27, 6.5f}, {24.6f, 5.3f}, {29.4f, 8.9f}}}};
 /// On the rug of a home, among the front tables of a coffee shop, and between the cushions and the stage of a tent.
 const SpawnArea HOME_AREA{{7.5f, 4}, {5.1f, 1.6f}, {9.9f, 6.4f}},
-    COFFEE_SHOP_AREA{{30, 5}, {27.6f, 2.6f}, {32.4f, 7.4f}}, TENT_AREA{{6, 3}, {3.6f, 4.2f}, {8.4f, 6.6f}};
+    COFFEE_SHOP_AREA{{30, 5}, {27.6f, 2.6f}, {32.4f, 7.4f}}, TENT_AREA{{6, 6.6f}, {3.6f, 4.2f}, {8.4f, 6.6f}};
 /// Newcomers face the camera.
 constexpr int SPAWN_YAW = 180'000;
 /// The grid's step; a place is free while nobody stands nearer to it, give or take the rounding of positions.
