@@ -321,16 +321,17 @@ TEST_F(PresenceTest, TheFirstNewcomersStandBesideEachOtherAsTheCameraSeesThem) {
     }
 }
 
-TEST_F(PresenceTest, ACrowdBeyondTheSpawnPlacesStillStandsApartWithinThem) {
-    for (const auto& [space, place] :
-         {std::pair(SQUARE, Place{"102", "02", "02"}), {COFFEE_SHOP, {"102", "03", "03"}}}) {
+TEST_F(PresenceTest, ACrowdFillsTheFloorAroundTheSpawnAreaAtArmsLengthThenStandsBetween) {
+    const std::tuple<const char*, Place, std::size_t> spaces[] = {{SQUARE, {"102", "02", "02"}, 60},
+                                                                  {COFFEE_SHOP, {"102", "03", "03"}, 100}};
+    for (const auto& [space, place, atArmsLength] : spaces) {
         SCOPED_TRACE(space);
         const auto places = Presence::SpawnPlaces(place);
-        glm::vec2 low = places.front(), high = places.front();
-        for (const glm::vec2 spot : places) {
-            low = glm::min(low, spot);
-            high = glm::max(high, spot);
-        }
+        EXPECT_GE(places.size(), atArmsLength);
+        // As positions go, in thousandths.
+        const auto rounded = [](glm::vec2 point) { return glm::round(point * 1000.0f) / 1000.0f; };
+        std::vector<glm::vec2> points;
+        for (const glm::vec2 point : Presence::PointsAmong(places)) points.push_back(rounded(point));
         std::vector<GameClient> clients;
         std::map<std::string, glm::vec2> standing;
         for (std::size_t i = 0; i < places.size() + 6; ++i) {
@@ -340,12 +341,16 @@ TEST_F(PresenceTest, ACrowdBeyondTheSpawnPlacesStillStandsApartWithinThem) {
                 standing[player.base().uid()] = glm::vec2(player.posx(), player.posy()) / 1000.0f;
             }
             const glm::vec2 at = standing[uid];
-            EXPECT_TRUE(at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y) << uid << " off the area";
+            if (i < places.size()) {
+                EXPECT_EQ(at, rounded(places[i])) << uid;
+            } else {
+                EXPECT_THAT(points, Contains(at)) << uid << " off the floor";
+            }
             for (const auto& [other, there] : standing) {
                 // Halfway between four places, once the places are all taken.
-                if (other != uid) EXPECT_GE(glm::distance(at, there), 0.84f) << uid << " beside " << other;
+                const float apart = i < places.size() ? 1.19f : 0.84f;
+                if (other != uid) EXPECT_GE(glm::distance(at, there), apart) << uid << " beside " << other;
             }
-            for (auto& client : clients) Drain(client);
         }
     }
 }
