@@ -106,7 +106,7 @@ TEST_F(SpacesWindowTest, CoffeeShop) {
 }
 
 TEST_F(SpacesWindowTest, Tent) {
-    Tour("101-04-1", {{6, 3, "tent_spawn"},
+    Tour("101-04-1", {{6, 6.6f, "tent_spawn"},
                       {6.6f, 9.4f, "tent_stage", 0.6f},
                       {2.6f, 9.8f, "tent_flap"},
                       {1.35f, 1, "tent_front_left"},

@@ -68,6 +68,24 @@ TEST_F(FriendsTest, OnlyTheUserAskedMayAnswerAnApplicationAndBothHearOfTheFriend
     EXPECT_EQ(Probe(bob), 200) << "no push for a refused application";
 }
 
+TEST_F(FriendsTest, TwoWhoAskedEachOtherAndBothSayYesBecomeFriendsOnce) {
+    const auto fromAnn = Apply(ann, bob, "bob");
+    const auto fromBob = Apply(bob, ann, "ann");
+    EXPECT_EQ(ann.Ask<msg::MsgFollowUApplyResp>(Answering(fromBob.applyid(), true)).codemsg().code(), 200);
+    EXPECT_THAT(Relations(ann.Next<msg::MsgFollowUApplyPush>()), ElementsAre(Pair("bob", 1), Pair("ann", 1)));
+    EXPECT_THAT(Relations(bob.Next<msg::MsgFollowUApplyPush>()), ElementsAre(Pair("ann", 1), Pair("bob", 1)));
+
+    const auto late = bob.Ask<msg::MsgFollowUApplyResp>(Answering(fromAnn.applyid(), true));
+    EXPECT_EQ(late.codemsg().code(), 4407);
+    EXPECT_EQ(late.codemsg().codemsg(), "你们已经是好友了");
+    EXPECT_EQ(Probe(ann), 200) << "nothing more to tell";
+    EXPECT_EQ(Probe(bob), 200);
+    EXPECT_THAT(FriendsOf(ann), ElementsAre("bob"));
+    EXPECT_THAT(FriendsOf(bob), ElementsAre("ann"));
+    EXPECT_EQ(bob.Ask<msg::MsgFollowUApplyResp>(Answering(fromAnn.applyid(), true)).codemsg().code(), 4409)
+        << "the refused answer used the application up";
+}
+
 TEST_F(FriendsTest, AnIgnoredApplicationChangesNothingAndAnEndedFriendshipIsToldToTheOther) {
     const auto ignored = Apply(cat, ann, "ann");
     EXPECT_EQ(ann.Ask<msg::MsgFollowUApplyResp>(Answering(ignored.applyid(), false)).codemsg().code(), 200);

@@ -301,16 +301,37 @@ TEST_F(PresenceTest, NewcomersTakeTheFirstSpawnPlaceThatNobodyStandsNear) {
     }
 }
 
-TEST_F(PresenceTest, ACrowdBeyondTheSpawnPlacesStillStandsApartWithinThem) {
-    for (const auto& [space, place] :
-         {std::pair(SQUARE, Place{"102", "02", "02"}), {COFFEE_SHOP, {"102", "03", "03"}}}) {
+TEST_F(PresenceTest, TheFirstNewcomersStandBesideEachOtherAsTheCameraSeesThem) {
+    // Not one behind another, where the one further off would stand over the other's name.
+    for (const std::string space : {"201-01-20101-0", "101-02-02", SQUARE, COFFEE_SHOP, "101-04-1"}) {
+        SCOPED_TRACE(space);
+        std::vector<GameClient> clients;
+        std::vector<std::pair<int, int>> standing;  // in thousandths
+        for (int i = 0; i < 3; ++i) {
+            const std::string uid = space.substr(0, 3) + space.substr(4, 2) + "-" + std::to_string(i);
+            clients.push_back(SignIn(uid));
+            for (const auto& player : EnterAndReady(clients.back(), space)) {
+                if (player.base().uid() == uid) standing.emplace_back(player.posx(), player.posy());
+            }
+            for (auto& client : clients) Drain(client);
+        }
+        ASSERT_EQ(standing.size(), 3);
+        const auto [x, z] = standing[0];
+        EXPECT_THAT(standing, ElementsAre(Pair(x, z), Pair(x - 1200, z), Pair(x + 1200, z)));
+    }
+}
+
+TEST_F(PresenceTest, ACrowdFillsTheFloorAroundTheSpawnAreaAtArmsLengthThenStandsBetween) {
+    const std::tuple<const char*, Place, std::size_t> spaces[] = {{SQUARE, {"102", "02", "02"}, 60},
+                                                                  {COFFEE_SHOP, {"102", "03", "03"}, 100}};
+    for (const auto& [space, place, atArmsLength] : spaces) {
         SCOPED_TRACE(space);
         const auto places = Presence::SpawnPlaces(place);
-        glm::vec2 low = places.front(), high = places.front();
-        for (const glm::vec2 spot : places) {
-            low = glm::min(low, spot);
-            high = glm::max(high, spot);
-        }
+        EXPECT_GE(places.size(), atArmsLength);
+        // As positions go, in thousandths.
+        const auto rounded = [](glm::vec2 point) { return glm::round(point * 1000.0f) / 1000.0f; };
+        std::vector<glm::vec2> points;
+        for (const glm::vec2 point : Presence::PointsAmong(places)) points.push_back(rounded(point));
         std::vector<GameClient> clients;
         std::map<std::string, glm::vec2> standing;
         for (std::size_t i = 0; i < places.size() + 6; ++i) {
@@ -320,12 +341,16 @@ TEST_F(PresenceTest, ACrowdBeyondTheSpawnPlacesStillStandsApartWithinThem) {
                 standing[player.base().uid()] = glm::vec2(player.posx(), player.posy()) / 1000.0f;
             }
             const glm::vec2 at = standing[uid];
-            EXPECT_TRUE(at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y) << uid << " off the area";
+            if (i < places.size()) {
+                EXPECT_EQ(at, rounded(places[i])) << uid;
+            } else {
+                EXPECT_THAT(points, Contains(at)) << uid << " off the floor";
+            }
             for (const auto& [other, there] : standing) {
                 // Halfway between four places, once the places are all taken.
-                if (other != uid) EXPECT_GE(glm::distance(at, there), 0.84f) << uid << " beside " << other;
+                const float apart = i < places.size() ? 1.19f : 0.84f;
+                if (other != uid) EXPECT_GE(glm::distance(at, there), apart) << uid << " beside " << other;
             }
-            for (auto& client : clients) Drain(client);
         }
     }
 }

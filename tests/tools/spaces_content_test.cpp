@@ -203,7 +203,7 @@ TEST_F(SpacesContentTest, EverySpaceIsAFencedFloorAtHeightZeroWithItsSpawnPointC
     TakeWorldBehaviourErrors();
 }
 
-TEST_F(SpacesContentTest, NewcomersStandOnTheFloorWithRoomForEachAvatar) {
+TEST_F(SpacesContentTest, NewcomersStandOnTheFloorWithRoomForEachAvatarHoweverManyCome) {
     for (const auto& [code, name] : SPACES) {
         SCOPED_TRACE(name);
         EnterAndSettle(code);
@@ -212,8 +212,9 @@ TEST_F(SpacesContentTest, NewcomersStandOnTheFloorWithRoomForEachAvatar) {
             {code.substr(0, town - 1), code.substr(town, 2), code.substr(code.rfind('-') + 1)});
         const Vec3 spawn = SceneObject::FindInScene("SpawnPoint")->Position();
         EXPECT_EQ(places.front(), glm::vec2(spawn.x, spawn.z));
-        EXPECT_GE(places.size(), 10);
-        for (const glm::vec2 place : places) {
+        EXPECT_GE(places.size(), 30);
+        // Once every place is taken, newcomers stand between them.
+        for (const glm::vec2 place : sandbox::Presence::PointsAmong(places)) {
             SCOPED_TRACE(fmt::format("at {}, {}", place.x, place.y));
             EXPECT_THAT(Ground(place.x, place.y), Optional(FloatNear(0, 0.01f)));
             EXPECT_TRUE(HasRoom({place.x, 0, place.y}));

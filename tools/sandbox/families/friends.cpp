@@ -115,6 +115,8 @@ void ServeFriends(GameServer& server, Users& users, Presence& presence) {
             User* applicant = users.Find(found->second.from);
             applications->erase(found);
             if (!applicant || !request.apply()) return;
+            // Two who asked each other at once may both say yes: the first yes made them friends already.
+            if (user.friends.contains(applicant->Uid())) throw ALREADY_FRIENDS;
             users.Befriend(user, *applicant);
             Log("{} and {} are friends", user.Uid(), applicant->Uid());
             PushRelation(user, *applicant, FRIENDS, presence);

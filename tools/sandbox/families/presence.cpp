@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <set>
 #include <tuple>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 namespace vantoro::sandbox {
@@ -15,11 +17,19 @@ namespace {
 constexpr char HOME_COLMAR[] = "201";
 constexpr std::string_view HOME = "01", SQUARE = "02", COFFEE_SHOP = "03", TENT = "04";
 
+/// A rectangle of the floor, in world x and z.
+struct Floor {
+    glm::vec2 from, to;
+};
+
 /// Where newcomers stand: the spawn point, then the points of a grid through it that lie within the area, nearest
-/// first. The area holds nothing solid, and the residents keep out of it. In world x and z.
+/// first, then those that lie on the free floor around the area, for a crowd that fills it. The spawn point lies in the
+/// area, so that those who come next stand beside it. Neither the area nor the floor around it holds anything solid,
+/// water or a portal, and the residents keep out of both. In world x and z.
 struct SpawnArea {
     glm::vec2 spawn;
     glm::vec2 from, to;
+    std::vector<Floor> around;
 };
 
 struct Square {
@@ -28,13 +38,44 @@ struct Square {
     SpawnArea area;
 };
 
-/// Between the flower beds and short of the plaza, where the residents walk, in the spring; on the path below the
-/// plaza, clear of its lamps, in the autumn.
-const std::array SQUARES{Square{"101", "春日广场", {{24, 17}, {21.6f, 13.4f}, {26.4f, 17}}},
-                         Square{"102", "秋日广场", {{27, 6.5f}, {24.6f, 5.3f}, {29.4f, 8.9f}}}};
-/// On the rug of a home, among the front tables of a coffee shop, and between the cushions and the stage of a tent.
-const SpawnArea HOME_AREA{{7.5f, 4}, {5.1f, 1.6f}, {9.9f, 6.4f}},
-    COFFEE_SHOP_AREA{{30, 5}, {27.6f, 2.6f}, {32.4f, 7.4f}}, TENT_AREA{{6, 3}, {3.6f, 4.2f}, {8.4f, 6.6f}};
+/// Between the flower beds and short of the plaza, where the residents walk, in the spring, with the lawns on either
+/// side; on the path below the plaza, clear of its lamps, in the autumn, with the grass about it.
+const std::array SQUARES{
+    Square{
+        "101",
+        "春日广场",
+        {{24, 17}, {21.6f, 13.4f}, {26.4f, 17}, {{{10.8f, 15.8f}, {20.4f, 18.2f}}, {{27.6f, 15.8f}, {37.2f, 18.2f}}}}},
+    Square{"102",
+           "秋日广场",
+           {{27, 6.5f},
+            {24.6f, 5.3f},
+            {29.4f, 8.9f},
+            {{{19.8f, 4.1f}, {23.4f, 7.7f}},
+             {{30.6f, 4.1f}, {34.2f, 7.7f}},
+             {{24.6f, 4.1f}, {28.2f, 4.1f}},
+             {{24.6f, 10.1f}, {29.4f, 11.3f}}}}}};
+/// On the rug of a home, with the floor round it; among the front tables of a coffee shop, with the floor between the
+/// tables round it; and between the cushions and the stage of a tent, with the floor before the cushions.
+const SpawnArea HOME_AREA{{7.5f, 4},
+                          {5.1f, 1.6f},
+                          {9.9f, 6.4f},
+                          {{{2.7f, 0.4f}, {3.9f, 7.6f}},
+                           {{5.1f, 0.4f}, {11.1f, 0.4f}},
+                           {{5.1f, 7.6f}, {11.1f, 7.6f}},
+                           {{11.1f, 0.4f}, {11.1f, 4}},
+                           {{11.1f, 6.4f}, {11.1f, 6.4f}}}},
+    COFFEE_SHOP_AREA{{30, 5},
+                     {27.6f, 2.6f},
+                     {32.4f, 7.4f},
+                     {{{22.8f, 1.4f}, {26.4f, 11}},
+                      {{13.2f, 1.4f}, {37.2f, 2.6f}},
+                      {{13.2f, 7.4f}, {26.4f, 8.6f}},
+                      {{31.2f, 7.4f}, {37.2f, 11}},
+                      {{33.6f, 1.4f}, {33.6f, 7.4f}}}},
+    TENT_AREA{{6, 6.6f},
+              {3.6f, 4.2f},
+              {8.4f, 6.6f},
+              {{{2.4f, 0.6f}, {9.6f, 1.8f}}, {{6, 3}, {6, 3}}, {{2.4f, 3}, {2.4f, 4.2f}}, {{9.6f, 3}, {9.6f, 4.2f}}}};
 /// Newcomers face the camera.
 constexpr int SPAWN_YAW = 180'000;
 /// The grid's step; a place is free while nobody stands nearer to it, give or take the rounding of positions.
@@ -66,40 +107,6 @@ const SpawnArea& AreaOf(const Place& place) {
 
 int Thousandths(float value) {
     return static_cast<int>(std::lround(value * 1000));
-}
-
-/// The places and the points between them, a quarter of a gap apart, within half a gap of a place and within the
-/// rectangle that the places span, nearest the first place first.
-std::vector<glm::vec2> PointsAmong(const std::vector<glm::vec2>& places) {
-    constexpr int STEPS = 2;
-    constexpr float STEP = SPAWN_GAP / (2 * STEPS);
-    glm::vec2 low = places.front(), high = places.front();
-    for (const glm::vec2 place : places) {
-        low = {std::min(low.x, place.x), std::min(low.y, place.y)};
-        high = {std::max(high.x, place.x), std::max(high.y, place.y)};
-    }
-    // Rounded to thousandths, as positions are, so that a point between two places is taken once.
-    std::map<std::pair<int, int>, glm::vec2> points;
-    for (const glm::vec2 place : places) {
-        for (int row = -STEPS; row <= STEPS; ++row) {
-            for (int column = -STEPS; column <= STEPS; ++column) {
-                const glm::vec2 point = place + glm::vec2(column, row) * STEP;
-                const bool isInside = point.x >= low.x - ROUNDING && point.x <= high.x + ROUNDING &&
-                                      point.y >= low.y - ROUNDING && point.y <= high.y + ROUNDING;
-                if (!isInside) continue;
-                points.try_emplace({Thousandths(point.x), Thousandths(point.y)}, point);
-            }
-        }
-    }
-    std::vector<glm::vec2> nearestFirst;
-    for (const auto& [_, point] : points) nearestFirst.push_back(point);
-    const glm::vec2 first = places.front();
-    std::ranges::sort(nearestFirst, {}, [first](glm::vec2 point) {
-        const glm::vec2 off = point - first;
-        return std::tuple(Thousandths(glm::dot(off, off)), Thousandths(std::abs(off.y)), Thousandths(off.y),
-                          Thousandths(off.x));
-    });
-    return nearestFirst;
 }
 
 /// Several pushes when the list would not fit into one frame.
@@ -158,7 +165,24 @@ std::string Presence::NameOf(const Place& place, const std::string& viewerUid) {
 
 std::vector<glm::vec2> Presence::SpawnPlaces(const Place& place) {
     const SpawnArea& area = AreaOf(place);
-    return PlacesAround(area.spawn, area.from, area.to);
+    std::vector<glm::vec2> places = PlacesAround(area.spawn, area.from, area.to);
+    if (area.around.empty()) return places;
+    const auto isOn = [](glm::vec2 point, glm::vec2 from, glm::vec2 to) {
+        return point.x >= from.x - ROUNDING && point.x <= to.x + ROUNDING && point.y >= from.y - ROUNDING &&
+               point.y <= to.y + ROUNDING;
+    };
+    // The same grid on beyond the area, in the same order, but only on the floor around it.
+    glm::vec2 low = area.around.front().from, high = area.around.front().to;
+    for (const auto& [from, to] : area.around) {
+        low = glm::min(low, from);
+        high = glm::max(high, to);
+    }
+    for (const glm::vec2 spot : PlacesAround(area.spawn, low, high)) {
+        const bool isAround =
+            std::ranges::any_of(area.around, [&](const Floor& floor) { return isOn(spot, floor.from, floor.to); });
+        if (isAround && !isOn(spot, area.from, area.to)) places.push_back(spot);
+    }
+    return places;
 }
 
 std::vector<glm::vec2> Presence::PlacesAround(glm::vec2 spot, glm::vec2 from, glm::vec2 to) {
@@ -182,6 +206,44 @@ std::vector<glm::vec2> Presence::PlacesAround(glm::vec2 spot, glm::vec2 from, gl
     std::vector<glm::vec2> places{area.spawn};
     for (const glm::ivec2 step : grid) places.push_back(area.spawn + glm::vec2(step) * SPAWN_GAP);
     return places;
+}
+
+std::vector<glm::vec2> Presence::PointsAmong(const std::vector<glm::vec2>& places) {
+    constexpr int STEPS = 2;
+    constexpr float STEP = SPAWN_GAP / (2 * STEPS);
+    // Rounded to thousandths, as positions are, so that a point between two places is taken once.
+    const auto key = [](glm::vec2 point) { return std::pair(Thousandths(point.x), Thousandths(point.y)); };
+    std::set<std::pair<int, int>> isPlace;
+    for (const glm::vec2 place : places) isPlace.insert(key(place));
+    // Between the places of a square of the grid, or of its side: on floor that they show to be free.
+    const auto isAmongPlaces = [&](glm::vec2 place, int column, int row) {
+        for (const int across : {0, (column > 0) - (column < 0)}) {
+            for (const int along : {0, (row > 0) - (row < 0)}) {
+                if (!isPlace.contains(key(place + glm::vec2(across, along) * SPAWN_GAP))) return false;
+            }
+        }
+        return true;
+    };
+    std::map<std::pair<int, int>, glm::vec2> points;
+    for (const glm::vec2 place : places) {
+        for (int row = -STEPS; row <= STEPS; ++row) {
+            for (int column = -STEPS; column <= STEPS; ++column) {
+                if (isAmongPlaces(place, column, row)) {
+                    const glm::vec2 point = place + glm::vec2(column, row) * STEP;
+                    points.try_emplace(key(point), point);
+                }
+            }
+        }
+    }
+    std::vector<glm::vec2> nearestFirst;
+    for (const auto& [_, point] : points) nearestFirst.push_back(point);
+    const glm::vec2 first = places.front();
+    std::ranges::sort(nearestFirst, {}, [first](glm::vec2 point) {
+        const glm::vec2 off = point - first;
+        return std::tuple(Thousandths(glm::dot(off, off)), Thousandths(std::abs(off.y)), Thousandths(off.y),
+                          Thousandths(off.x));
+    });
+    return nearestFirst;
 }
 
 Presence::Occupant& Presence::Enter(const msg::basePlayer& profile, const User* user, const Place& place) {

@@ -66,11 +66,15 @@ public:
 
     /// Where newcomers to the space stand, in world x and z, in the order in which they are taken: the spawn point
     /// first, then the places of its spawn area, the nearest first, each a little more than an avatar's width from the
-    /// next.
+    /// next, then those of the free floor around the area, in the same order.
     static std::vector<glm::vec2> SpawnPlaces(const Place& place);
     /// The spot, then the points of a grid through it that lie between the two corners, in the same order and as far
     /// apart as the spawn places.
     static std::vector<glm::vec2> PlacesAround(glm::vec2 spot, glm::vec2 from, glm::vec2 to);
+    /// The places and the points between them, a quarter of a gap apart, where the places of a square of the grid, or
+    /// the two at the ends of its side, enclose them: where a newcomer may stand once every place is taken. The nearest
+    /// the first place first.
+    static std::vector<glm::vec2> PointsAmong(const std::vector<glm::vec2>& places);
     /// The first of the places that nobody in the space stands near, or the roomiest when there is none, as for a
     /// newcomer.
     glm::vec2 FreePlaceIn(const std::string& spaceId, const std::vector<glm::vec2>& places) const;
