@@ -25,6 +25,13 @@ protected:
         return hit;
     }
 
+    static msg::MsgSoccerMoveReq At(int x, int y) {
+        msg::MsgSoccerMoveReq move;
+        move.mutable_sm()->set_posx(x);
+        move.mutable_sm()->set_posy(y);
+        return move;
+    }
+
     /// The sandbox times the show after a goal on the real clock, as the clients do, and sends nothing when the
     /// clients drop the ball: there is only the time to wait for.
     static void WaitUntil(std::chrono::steady_clock::time_point when) { std::this_thread::sleep_until(when); }
@@ -164,6 +171,28 @@ TEST_F(PitchTest, TheBallThatTheClientsDropAfterAGoalIsKickedAtOnceAndNotPutBack
 
     WaitUntil(scored + std::chrono::milliseconds(5500));
     EXPECT_TRUE(Heard<msg::MsgSoccerBallPush>(ann).empty()) << "no kick-off puts back the ball that was kicked";
+}
+
+TEST_F(PitchTest, OnlyAPlayerWhoRunsIntoTheBallKicksIt) {
+    GameClient ann = In("ann", SQUARE);
+    ASSERT_EQ(Join(ann, false).codemsg().code(), 200);
+    Answer<msg::MsgEnterSGRangeResp>(ann, msg::MsgEnterSGRangeReq());
+    Drain(ann);
+
+    // Standing just behind the spot, where the clients drop the ball after a goal and the kick-off puts it.
+    for (int report = 0; report < 4; ++report) {
+        EXPECT_EQ(Answer<msg::MsgSoccerMoveResp>(ann, At(9000, 25600)).codemsg().code(), 200);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(Answer<msg::MsgSoccerHitResp>(ann, HitFrom(9000, 25600)).codemsg().code(), 200);
+    EXPECT_TRUE(Heard<msg::MsgSoccerBallPush>(ann).empty()) << "the ball came to her: she does not kick it";
+
+    // A step back and into it again.
+    Answer<msg::MsgSoccerMoveResp>(ann, At(9000, 26400));
+    Answer<msg::MsgSoccerHitResp>(ann, HitFrom(9000, 25600));
+    const auto kicked = Heard<msg::MsgSoccerBallPush>(ann);
+    ASSERT_EQ(kicked.size(), 1U);
+    EXPECT_LT(kicked[0].trails(kicked[0].trails_size() - 1).hitpointy(), 24800) << "away from her";
 }
 
 }  // namespace

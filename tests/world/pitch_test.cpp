@@ -60,6 +60,22 @@ protected:
 
     bool ChoiceOpen() const { return Root().UIRoot->GetTargetPanelIsOpen<ConfirmFootBallPanel>(); }
 
+    /// The pitch reports sent in 20 frames, which have all arrived once a request sent after them has.
+    std::size_t reportsIn20Frames() {
+        const std::size_t before = peer.Received<msg::MsgSoccerMoveReq>().size();
+        Frames(20);
+        Notice(true);
+        NextRequest<msg::MsgEnterSGRangeReq>();
+        return peer.Received<msg::MsgSoccerMoveReq>().size() - before;
+    }
+
+    /// As the exit point's button does.
+    msg::MsgQuitSoccerGroundReq QuitAtTheExitPoint() {
+        Root().Event->FireNow(FootBallMoveLockEvent{.IsLock = true});
+        Root().Event->FireNow(EQSoccerGroundReqEvent{.UID = UID, .IsEnter = false});
+        return NextRequest<msg::MsgQuitSoccerGroundReq>();
+    }
+
     Scope scope;
     std::vector<ConstraintPlayPosEvent> placed;
     std::vector<bool> locks;
@@ -206,14 +222,6 @@ TEST_F(PitchTest, RosterPushesTrackOthersAndTheUser) {
 
 TEST_F(PitchTest, APlayerAskingToLeaveTheSpaceHoldsThePitchReportsUntilTheLeaveIsRefused) {
     Own().GetComponent<PlaceCom>()->CurPlayerPlace = PlayerPlace::FootBall;
-    // The reports sent in 20 frames, which have all arrived once a request sent after them has.
-    const auto reportsIn20Frames = [this] {
-        const std::size_t before = peer.Received<msg::MsgSoccerMoveReq>().size();
-        Frames(20);
-        Notice(true);
-        NextRequest<msg::MsgEnterSGRangeReq>();
-        return peer.Received<msg::MsgSoccerMoveReq>().size() - before;
-    };
     ASSERT_GT(reportsIn20Frames(), 0u);
 
     SceneStateTool::MsgLeaveScenceReq();
@@ -222,6 +230,29 @@ TEST_F(PitchTest, APlayerAskingToLeaveTheSpaceHoldsThePitchReportsUntilTheLeaveI
     Reply(leave, msg::MsgLeaveScenceResp{}, 4554);
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("请求离开当前场景失败")));
     EXPECT_GT(reportsIn20Frames(), 0u) << "still on the pitch";
+}
+
+TEST_F(PitchTest, AQuitFromTheExitPointAndALeaveOfTheSpaceEachHoldTheReportsUntilBothAreAnswered) {
+    Own().GetComponent<PlaceCom>()->CurPlayerPlace = PlayerPlace::FootBall;
+    ASSERT_GT(reportsIn20Frames(), 0u);
+
+    // The quit first: a refused leave lets go of its own hold only.
+    auto quit = QuitAtTheExitPoint();
+    SceneStateTool::MsgLeaveScenceReq();
+    Reply(NextRequest<msg::MsgLeaveScenceReq>(), msg::MsgLeaveScenceResp{}, 4554);
+    EXPECT_EQ(reportsIn20Frames(), 0u) << "the quit is still under way";
+    Reply(quit, msg::MsgQuitSoccerGroundResp{}, 4562);
+    EXPECT_GT(reportsIn20Frames(), 0u);
+
+    // The leave first: a refused quit lets go of its own hold only.
+    SceneStateTool::MsgLeaveScenceReq();
+    const auto leave = NextRequest<msg::MsgLeaveScenceReq>();
+    quit = QuitAtTheExitPoint();
+    Reply(quit, msg::MsgQuitSoccerGroundResp{}, 4562);
+    EXPECT_EQ(reportsIn20Frames(), 0u) << "the leave is still under way";
+    Reply(leave, msg::MsgLeaveScenceResp{}, 4554);
+    EXPECT_GT(reportsIn20Frames(), 0u);
+    log.TakeErrors();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <set>
 
 #include <asio/steady_timer.hpp>
@@ -70,6 +71,10 @@ constexpr auto SETTLE_DELAY = std::chrono::seconds(2);
 constexpr glm::vec2 LEAVING_SPOT{8.2f, -3}, LEAVING_FROM{7, -6.6f}, LEAVING_TO{8.2f, -1.8f};
 /// The point that tells the clients that the ball is parked after a goal.
 constexpr int PARKED = -10000;
+/// A player whose pitch reports have not moved by more than this for `STANDING_TIME` stands still. The clients report
+/// every tenth of a second, a walker's 0.4 apart, and a walker moves 0.08 in a step.
+constexpr float STILL_UNITS = 0.02f;
+constexpr auto STANDING_TIME = std::chrono::milliseconds(300);
 
 /// The path of a kick from `from`, along `direction` (of length 1), and whether it ends in a goal: 1 the high-z
 /// one, -1 the low one, 0 none. Side and end lines throw the ball back.
@@ -192,16 +197,22 @@ public:
     void Move(const User& user, const msg::easyPos& sample) {
         auto& occupant = Square(user);
         if (!_sides[occupant.spaceId].contains(user.Uid())) throw NOT_PLAYING;
+        const Spot at{static_cast<float>(sample.posx()) / 1000, static_cast<float>(sample.posy()) / 1000};
+        auto& pose = _poses[user.Uid()];
+        if (!pose || Apart(pose->at, at) > STILL_UNITS) pose = Pose{at, std::chrono::steady_clock::now()};
         google::protobuf::RepeatedPtrField<msg::easyPos> samples;
         *samples.Add() = sample;
         _presence.Move(occupant, samples);
     }
 
-    /// Kicks the ball away from the player who ran into it. A parked ball, after a goal, is not there to kick.
+    /// Kicks the ball away from the player who ran into it. A parked ball, after a goal, is not there to kick. A
+    /// client tells of every touch, also of the ball that comes to a player who stands still: dropped onto her after
+    /// a goal, put back on its spot by the kick-off, or rolling against her. That ball goes on as it was, or a pair
+    /// standing by the spot would score again at every kick-off, and two standing together would pass it between them.
     void Hit(const User& user, const msg::ballTrail& hitpoint) {
         auto& occupant = Square(user);
         auto& ball = BallOf(occupant);
-        if (ball.parked) return;
+        if (ball.parked || StandsStillAt(user.Uid(), hitpoint)) return;
         const Spot from = ball.Now();
         Spot direction{from.x - static_cast<float>(hitpoint.hitpointx()) / 1000,
                        from.z - static_cast<float>(hitpoint.hitpointy()) / 1000};
@@ -229,6 +240,24 @@ public:
     }
 
 private:
+    /// A player's last pitch report, and when it last moved.
+    struct Pose {
+        Spot at;
+        std::chrono::steady_clock::time_point moved;
+    };
+
+    static float Apart(Spot a, Spot b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+    /// Whether the player touches the ball where her reports have stood for a while. Without reports, as from a client
+    /// that sends none, every touch kicks.
+    bool StandsStillAt(const std::string& uid, const msg::ballTrail& hitpoint) const {
+        const auto pose = _poses.find(uid);
+        if (pose == _poses.end() || !pose->second) return false;
+        const Spot at{static_cast<float>(hitpoint.hitpointx()) / 1000, static_cast<float>(hitpoint.hitpointy()) / 1000};
+        return Apart(pose->second->at, at) <= STILL_UNITS &&
+               std::chrono::steady_clock::now() - pose->second->moved >= STANDING_TIME;
+    }
+
     /// The match's id, which names its voice channel too.
     static std::string GroundOf(const std::string& spaceId) { return "pitch-" + spaceId; }
 
@@ -328,6 +357,7 @@ private:
     void Remove(const Presence::Occupant& occupant, bool placeBeside) {
         const auto sides = _sides.find(occupant.spaceId);
         if (sides == _sides.end() || !sides->second.erase(occupant.Uid())) return;
+        _poses.erase(occupant.Uid());
         msg::soccerPlayer player = Listed(occupant, false);
         if (placeBeside) {
             const Spot at = LeavingSpot(occupant);
@@ -366,6 +396,8 @@ private:
     std::map<std::string, Ball> _balls;
     /// By space id, then uid: true for red.
     std::map<std::string, std::map<std::string, bool>> _sides;
+    /// By uid, of those who play.
+    std::map<std::string, std::optional<Pose>> _poses;
 };
 
 }  // namespace

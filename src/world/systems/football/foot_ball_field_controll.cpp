@@ -146,6 +146,8 @@ void FootBallFieldControll::EQSoccerGroundReq(const EQSoccerGroundReqEvent& requ
     } else {
         msg::MsgQuitSoccerGroundReq quit;
         quit.mutable_req()->set_uid(request.UID);
+        // The exit point has locked the reports before asking.
+        _isQuitting = true;
         Root().Net->Send(quit);
         VantoLog::Debug(std::string("退出足球场  队伍:") + TrueFalse(isRed));
     }
@@ -173,10 +175,11 @@ void FootBallFieldControll::EnterSoccerGroundResp(const msg::MsgEnterSoccerGroun
 }
 
 void FootBallFieldControll::QuitSoccerGroundResp(const msg::MsgQuitSoccerGroundResp& reply) {
+    _isQuitting = false;
     if (reply.codemsg().code() != 200) {
         Root().UIToast->ToastErrorCode(reply.codemsg());
         // The exit point locked the reports before asking; left locked, the others would see the user frozen.
-        Root().Event->FireNow(FootBallMoveLockEvent{.IsLock = false});
+        ReleaseReports();
         return;
     }
     auto* avatar = OwnAvatar();
@@ -186,7 +189,7 @@ void FootBallFieldControll::QuitSoccerGroundResp(const msg::MsgQuitSoccerGroundR
     const Vec3 position = OnPitch(reply.posx(), reply.posy());
     PlaceOwnAvatar(position);
     Root().Event->FireNow(PushPlayerPosEvent{});
-    Root().Event->FireNow(FootBallMoveLockEvent{.IsLock = false});
+    ReleaseReports();
     VantoLog::Debug(
         fmt::format("自己退出足球场  playerPos:({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z));
 }
@@ -201,11 +204,16 @@ void FootBallFieldControll::ExitScene() {
     Root().Event->FireNow(FootBallMoveLockEvent{.IsLock = true});
 }
 
+void FootBallFieldControll::ReleaseReports() const {
+    // A quit from the exit point and a leave of the space may both be under way: the reports go again once neither is.
+    if (!_isLeavingSpace && !_isQuitting) Root().Event->FireNow(FootBallMoveLockEvent{.IsLock = false});
+}
+
 void FootBallFieldControll::LeaveScenceResp(const msg::MsgLeaveScenceResp& reply) {
     const bool asked = std::exchange(_isLeavingSpace, false);
     if (reply.codemsg().code() != 200) {
         // Still in the space, and on the pitch.
-        if (asked) Root().Event->FireNow(FootBallMoveLockEvent{.IsLock = false});
+        if (asked) ReleaseReports();
         return;
     }
     auto* avatar = OwnAvatar();

@@ -37,9 +37,11 @@ private:
     static void EnterFootBallSelectTeamEvent();
     void EQSoccerGroundReq(const EQSoccerGroundReqEvent& request);
     void EnterSoccerGroundResp(const msg::MsgEnterSoccerGroundResp& reply);
-    static void QuitSoccerGroundResp(const msg::MsgQuitSoccerGroundResp& reply);
+    void QuitSoccerGroundResp(const msg::MsgQuitSoccerGroundResp& reply);
     static void SoccerGroundPush(const msg::MsgSoccerGroundPush& push);
     void ExitScene();
+    /// Lets the pitch reports go unless a quit or a leave still holds them.
+    void ReleaseReports() const;
     void LeaveScenceResp(const msg::MsgLeaveScenceResp& reply);
 
     static void SetRedBlueTeam(const msg::soccerPlayer& player);
@@ -55,6 +57,8 @@ private:
     bool _isFootBallScope = false;
     /// The user has asked to leave the space while playing, and the pitch reports are held until the server answers.
     bool _isLeavingSpace = false;
+    /// The exit point has asked to quit the match, and holds the pitch reports until the server answers.
+    bool _isQuitting = false;
 };
 
 }  // namespace vantoro
