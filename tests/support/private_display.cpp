@@ -65,6 +65,9 @@ void OpenPrivateDisplay() {
     }
     server = child;
     setenv("DISPLAY", (":" + number).c_str(), 1);
+    // The software renderer starts a drawing thread for each core, in each window. With ctest's many tests side by
+    // side, those threads cost more of the machine than they save; two apiece are enough for a test's small window.
+    setenv("LP_NUM_THREADS", "2", 0);
     std::atexit(StopServer);
 }
 
