@@ -363,13 +363,17 @@ TEST_F(UiTest, OnlyABackdropThatTheFirstTapBroughtUpTakesNoSecondTap) {
     struct Case {
         const char* name;
         bool onTheWorld;
-        bool bringsItUp;
+        bool buttonGoes;
+        /// When the sheet comes up: in the tap's own handler, or two frames after it, as a reply or a push does.
+        bool atOnce;
+        bool guarded;
     };
     const Case cases[] = {
-        {"a button that opens it", false, true},
-        {"the world, where a tap opens it", true, true},
-        {"a button that does something else, and then a push opens it", false, false},
-        {"the world, with nothing there, and then a push opens it", true, false},
+        {"a button that opens it", false, false, true, true},
+        {"the world, where a tap opens it", true, false, true, true},
+        {"a button that closes its dialog, and then a reply opens it", false, true, false, true},
+        {"a button that stays, and then a push opens it", false, false, false, false},
+        {"the world, with nothing there, and then a push opens it", true, false, false, false},
     };
     const Vec2 world{800, 1500};
     std::vector<Ref<SceneObject>> sheets;
@@ -384,21 +388,26 @@ TEST_F(UiTest, OnlyABackdropThatTheFirstTapBroughtUpTakesNoSecondTap) {
     const Case* current = nullptr;
     const auto button = Show("Closing");
     button.Find<ui::Button>("close").OnClick(&scope, [&] {
-        if (current->bringsItUp) open();
+        if (current->buttonGoes) button.SetActive(false);
+        if (current->atOnce) open();
     });
     SceneObject::Create("World").AddComponent<WorldTaps>().act = [&] {
-        if (current && current->onTheWorld && current->bringsItUp) open();
+        if (current && current->onTheWorld && current->atOnce) open();
     };
     for (const auto& tried : cases) {
         SCOPED_TRACE(tried.name);
         current = &tried;
+        button.SetActive(true);
         Advance(1);
         const Vec2 at = tried.onTheWorld ? world : user.CentreOf("关闭");
 
         user.TapAt(at);
-        if (!tried.bringsItUp) open();
+        if (!tried.atOnce) {
+            Frames(2);
+            open();
+        }
         user.TapAt(at);
-        if (tried.bringsItUp) {
+        if (tried.guarded) {
             EXPECT_TRUE(user.Sees("一张单子")) << "the second tap of a double tap";
             EXPECT_THAT(Take(), IsEmpty());
             Advance(0.5f);

@@ -184,7 +184,7 @@ TEST_F(PromptsTest, TheQuestionRunsTheActionOfTheButtonTapped) {
         Root().UIRoot->Show<InteractionHintPanel>({{"showText", "站起?"},
                                                    {"yesAct", Action{&scope, [&] { ran.push_back("yes"); }}},
                                                    {"closeAct", Action{&scope, [&] { ran.push_back("close"); }}}});
-        Frames();
+        Advance(0.5f);  // sooner after the last tap, one on its backdrop would be the second of a double tap
         EXPECT_TRUE(user.Sees("站起?"));
         user.Tap(button);
         EXPECT_THAT(ran, ElementsAre(button == std::string("yesBtn") ? "yes" : "close"));

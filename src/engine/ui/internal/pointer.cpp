@@ -288,6 +288,9 @@ bool Pointer::FollowsTheLastTap() const {
 
 bool Pointer::BroughtUpByTheLastTap(const Touchable& backdrop) const {
     if (Holds(_lastTap->backdropsBefore, &backdrop)) return false;
+    // A tap that took its own control away, as the button of a dialog that it closed, has more to come: the reply to
+    // what it sent, the next sheet once the last has slid away. What comes up within the interval is its next step.
+    if (!_lastTap->onWorld && !IsOnScreen(_lastTap->control)) return true;
     return !_lastTap->settled || Holds(_lastTap->backdropsBrought, &backdrop);
 }
 

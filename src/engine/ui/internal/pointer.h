@@ -28,8 +28,10 @@ Touchable* HitTest(QQuickItem& root, Vec2 screenPoint);
 /// What has appeared there since, such as the next dialog, takes it as usual, but for a backdrop that the first tap
 /// brought up, on a control or on the world: a sheet that the first tap opened is not closed by the second. A backdrop
 /// is the tap's when it came up before the end of the frame that took in the tap's end, which is where the tap's own
-/// handlers run; one that comes up later, by a push or a walk, takes the next tap as usual. Only a press that ends as a
-/// tap is swallowed so; one that drags goes on as any other, so that a walk may start where the dialog's button was.
+/// handlers run, or, when the tap took its own control off the screen, at any time within the interval, since such a
+/// tap has more to come (a reply, the next sheet once the last has slid away). One that comes up otherwise, by a push
+/// or a walk, takes the next tap as usual. Only a press that ends as a tap is swallowed so; one that drags goes on as
+/// any other, so that a walk may start where the dialog's button was.
 /// The second of two taps on the world is marked as such (`Touch::secondOfADoubleTap`) for the world to judge.
 ///
 /// The interval is the platform's, measured on the events' own clock, which is the real one: a long frame, which the
