@@ -347,6 +347,123 @@ TEST_F(UiTest, TheSecondTapOfADoubleTapDoesNotCloseTheSheetThatTheFirstOpened) {
     }
 }
 
+/// Acts on every tap on the world, in the frame that sees it end, as the world's avatars do.
+class WorldTaps final : public Behaviour {
+public:
+    std::function<void()> act;
+
+private:
+    void Update() override {
+        const auto touch = Touch::Current();
+        if (touch && touch->phase == Touch::Phase::Ended && !touch->beganOnUi) act();
+    }
+};
+
+TEST_F(UiTest, OnlyABackdropThatTheFirstTapBroughtUpTakesNoSecondTap) {
+    struct Case {
+        const char* name;
+        bool onTheWorld;
+        bool buttonGoes;
+        /// When the sheet comes up: in the tap's own handler, or two frames after it, as a reply or a push does.
+        bool atOnce;
+        bool guarded;
+    };
+    const Case cases[] = {
+        {"a button that opens it", false, false, true, true},
+        {"the world, where a tap opens it", true, false, true, true},
+        {"a button that closes its dialog, and then a reply opens it", false, true, false, true},
+        {"a button that stays, and then a push opens it", false, false, false, false},
+        {"the world, with nothing there, and then a push opens it", true, false, false, false},
+    };
+    const Vec2 world{800, 1500};
+    std::vector<Ref<SceneObject>> sheets;
+    const auto open = [this, &sheets] {
+        const auto sheet = Show("Backdrop");
+        sheets.emplace_back(&sheet.Object());
+        sheet.Find<ui::Button>("outside").OnClick(&scope, [this, sheet] {
+            trace.push_back("closed");
+            sheet.Object().Destroy();
+        });
+    };
+    const Case* current = nullptr;
+    const auto button = Show("Closing");
+    button.Find<ui::Button>("close").OnClick(&scope, [&] {
+        if (current->buttonGoes) button.SetActive(false);
+        if (current->atOnce) open();
+    });
+    SceneObject::Create("World").AddComponent<WorldTaps>().act = [&] {
+        if (current && current->onTheWorld && current->atOnce) open();
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        current = &tried;
+        button.SetActive(true);
+        Advance(1);
+        const Vec2 at = tried.onTheWorld ? world : user.CentreOf("关闭");
+
+        user.TapAt(at);
+        if (!tried.atOnce) {
+            Frames(2);
+            open();
+        }
+        user.TapAt(at);
+        if (tried.guarded) {
+            EXPECT_TRUE(user.Sees("一张单子")) << "the second tap of a double tap";
+            EXPECT_THAT(Take(), IsEmpty());
+            Advance(0.5f);
+            user.TapAt(at);
+        }
+        EXPECT_THAT(Take(), ElementsAre("closed"));
+        current = nullptr;
+        for (const auto& left : sheets) {
+            if (left && !left->IsDying()) left->Destroy();
+        }
+        sheets.clear();
+    }
+}
+
+TEST_F(UiTest, TwoQuickTapsOnOneSpotOfTheWorldAreMarkedADoubleTap) {
+    const Vec2 world{800, 1500};
+    const auto second = [] { return Touch::Current()->secondOfADoubleTap; };
+    user.TapAt(world);
+    EXPECT_FALSE(second());
+    user.TapAt(world + Vec2(40, 0));
+    EXPECT_TRUE(second());
+    user.TapAt(world);
+    EXPECT_TRUE(second()) << "the third, still within the interval of the first";
+    Advance(0.5f);
+    user.TapAt(world);
+    EXPECT_FALSE(second()) << "a tap of its own";
+    user.TapAt(world + Vec2(0, 300));
+    EXPECT_FALSE(second()) << "elsewhere";
+    user.Tap("确定");
+    user.TapAt(world);
+    EXPECT_FALSE(second()) << "after a tap on a button";
+}
+
+TEST_F(UiTest, TouchesThatCarryNoTimeAreTimedOnTheFramesClock) {
+    user.stampsTouches = false;
+    const auto opener = Show("Closing");
+    opener.Find<ui::Button>("close").OnClick(&scope, [this] {
+        const auto sheet = Show("Backdrop");
+        sheet.Find<ui::Button>("outside").OnClick(&scope, [this, sheet] {
+            trace.push_back("closed");
+            sheet.Object().Destroy();
+        });
+    });
+    const Vec2 at = user.CentreOf("关闭");
+    for (const auto* round : {"first", "later"}) {
+        SCOPED_TRACE(round);
+        Advance(1);
+        user.TapAt(at);
+        user.TapAt(at);
+        EXPECT_TRUE(user.Sees("一张单子")) << "the second tap of a double tap";
+        Advance(0.5f);
+        user.TapAt(at);
+        EXPECT_THAT(Take(), ElementsAre("closed")) << "a tap of its own";
+    }
+}
+
 TEST_F(UiTest, ADragThatBeginsWhereAClosedDialogsButtonWasMovesTheJoystick) {
     auto& joystick = SceneObject::Create("Joystick").AddComponent<ui::Joystick>();
     joystick.moveStarted.Add(Note("walk"));

@@ -1,6 +1,7 @@
 #include "ops/devtools/dev_tools.h"
 
 #include "engine/ui/input_field.h"
+#include "engine/ui/screen.h"
 #include "framework/core/app_const.h"
 #include "ops/devtools/debug_panel.h"
 #include "ops/devtools/log_viewer.h"
@@ -140,6 +141,24 @@ TEST_F(DebuggerTest, AHiddenKindKeepsItsCountAndASelectedRowShowsItsDetails) {
     user.Tap("Quality");
     Frames();
     EXPECT_THAT(user.Texts(), Contains("图形质量：默认 [最低]"));
+}
+
+TEST_F(DebuggerTest, TheExpandedConsoleLeavesTheWholePanelClear) {
+    Root().UIRoot->Show<DebugPanel>();
+    Frames();
+    user.Tap("fps");
+    Frames();
+    const auto console = user.Find("Debugger").Find("window");
+    const auto sheet = user.Find("sheet");
+    const float pixels = screen::PixelsPerUnit();
+    const float consoleFoot = console.ScreenPosition().y - console.Pivot().y * console.Size().y * pixels;
+    const float sheetTop = sheet.ScreenPosition().y + (1 - sheet.Pivot().y) * sheet.Size().y * pixels;
+    EXPECT_GT(console.Size().y, 700) << "expanded";
+    EXPECT_LE(sheetTop, consoleFoot) << "the console lies over the panel";
+    std::vector<std::string> reached;
+    for (const auto& control : user.Controls()) reached.push_back(control.name);
+    EXPECT_THAT(reached, IsSupersetOf({"versionBtn", "releaseNetBtn", "debugNetBtn", "IPInputField", "ProtInputField",
+                                       "DirectBtn", "logBtn", "tuneEffectBtn", "close"}));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "session/account/login_https.h"
 #include "session/screens/choice_player_model_panel.h"
 #include "session/screens/confirm_name_panel.h"
+#include "social/friends/motify_account_panel.h"
 #include "support/connected_test.h"
 #include "support/web_server.h"
 
@@ -160,6 +161,18 @@ TEST_F(AvatarScreensTest, ANameMustBeLettersOrChineseAndCreatesThePlayer) {
     EXPECT_FALSE(IsOpen("ConfirmNamePanel"));
     EXPECT_FALSE(IsOpen("ChoicePlayerModelPanel"));
     EXPECT_FALSE(Preview().first);
+}
+
+TEST_F(AvatarScreensTest, TheNameTakesAsManyCharactersAsARenameOnTheProfileDoes) {
+    OpenModelScreen();
+    user.Tap("confirmPlayerModel");
+    Frames(2);
+    EXPECT_THAT(user.Texts(), Contains("中文或英文，最多8个字"));
+    user.Tap("playerName");
+    user.Type("一二三四五六七八九十");
+    const std::string name = user.Find("playerName").As<ui::InputField>().GetText();
+    EXPECT_EQ(name, "一二三四五六七八");
+    EXPECT_EQ(text::Length(name), MotifyAccountPanel::NAME_LIMIT) << "the longest name is one that a rename keeps";
 }
 
 TEST_F(AvatarScreensTest, BackOnTheModelScreenSignsANewPlayerOut) {

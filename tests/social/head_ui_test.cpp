@@ -220,6 +220,7 @@ TEST_F(HeadUITest, ATouchThatBeganOnTheUiIsNoTapOnTheWorldWhereItEnds) {
 
     user.TapAt(BodyOf("kai"));
     EXPECT_FALSE(ButtonsOpen());
+    Advance(0.5f);  // sooner, it would be the second tap of a double tap whose first closed the buttons
     user.TapAt(BodyOf("kai"));
     EXPECT_TRUE(commandsOpen()) << "a tap of his own";
 }
@@ -311,6 +312,45 @@ TEST_F(HeadUITest, ADoubleTapOnAButtonLeavesTheSheetThatItOpenedOpen) {
         Advance(1);
         EXPECT_FALSE(open()) << "a tap of its own";
     }
+}
+
+TEST_F(HeadUITest, ADoubleTapOnAnAvatarIsOneTap) {
+    Appear({Player("kai", 6000, 5000)});
+    Frames();
+    const auto commandsOpen = [] { return Root().UIRoot->GetTargetPanelIsOpen<CommandPanel>(); };
+    struct Case {
+        const char* uid;
+        bool (*open)();
+        void (*tapOfItsOwn)(User& user);
+    };
+    const Case cases[] = {
+        {"kai", [] { return Root().UIRoot->GetTargetPanelIsOpen<CommandPanel>(); },
+         [](User& user) { user.Tap("outside"); }},
+        // Any tap off the buttons closes them, as the avatar's own tap would.
+        {UID, ButtonsOpen, [](User& user) { user.TapAt(BodyOf(UID)); }},
+    };
+    for (const auto& [uid, open, tapOfItsOwn] : cases) {
+        SCOPED_TRACE(uid);
+        Advance(1);
+        user.TapAt(BodyOf(uid));
+        Advance(0.15f);
+        user.TapAt(BodyOf(uid));
+        Frames();
+        ASSERT_TRUE(open()) << "the second tap closed what the first opened";
+        Advance(1);
+        tapOfItsOwn(user);
+        Advance(1);
+        EXPECT_FALSE(open()) << "a tap of its own";
+    }
+
+    user.TapAt(BodyOf(UID));
+    ASSERT_TRUE(ButtonsOpen());
+    Advance(1);
+    user.TapAt(BodyOf(UID));
+    user.TapAt(BodyOf(UID));
+    Frames();
+    EXPECT_FALSE(ButtonsOpen()) << "a double tap that closes them does not open them again";
+    EXPECT_FALSE(commandsOpen());
 }
 
 TEST_F(HeadUITest, GoingHomeAsksForTheOwnHomeExceptFromThePitch) {

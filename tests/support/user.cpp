@@ -51,12 +51,12 @@ void SendToWindow(QEvent&& event) {
     QCoreApplication::sendEvent(&Engine::Use<Display>().Window(), &event);
 }
 
-void SendMouse(QEvent::Type type, Vec2 screenPoint) {
+void SendMouse(QEvent::Type type, Vec2 screenPoint, bool stamped) {
     const auto button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const auto held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, InWindow(screenPoint), InWindow(screenPoint), button, held, Qt::NoModifier);
     // As the platform does, on the real clock, which the frames of a test make.
-    event.setTimestamp(static_cast<quint64>(std::llround(Time::Real() * 1000)));
+    event.setTimestamp(stamped ? static_cast<quint64>(std::llround(Time::Real() * 1000)) : 0);
     SendToWindow(std::move(event));
 }
 
@@ -109,17 +109,17 @@ Vec3 User::ColorAt(Vec2 screenPoint) const {
 }
 
 void User::Press(Vec2 screenPoint) {
-    SendMouse(QEvent::MouseButtonPress, _finger = screenPoint);
+    SendMouse(QEvent::MouseButtonPress, _finger = screenPoint, stampsTouches);
     _runFrame();
 }
 
 void User::MoveTo(Vec2 screenPoint) {
-    SendMouse(QEvent::MouseMove, _finger = screenPoint);
+    SendMouse(QEvent::MouseMove, _finger = screenPoint, stampsTouches);
     _runFrame();
 }
 
 void User::Release() {
-    SendMouse(QEvent::MouseButtonRelease, _finger);
+    SendMouse(QEvent::MouseButtonRelease, _finger, stampsTouches);
     _runFrame();
 }
 

@@ -50,6 +50,9 @@ public:
     /// A key of the keyboard, pressed and let go, to the window as a desk computer sends it.
     void PressKey(char key, bool isAutoRepeat = false);
 
+    /// Touches carry the time at which they happen, as every platform here stamps them. Cleared, they carry none.
+    bool stampsTouches = true;
+
 private:
     void Slide(Vec2 from, Vec2 by, int restingFrames);
 

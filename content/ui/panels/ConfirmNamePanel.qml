@@ -20,7 +20,8 @@ Panel {
             spacing: 2 * Theme.gap
 
             Label { text: "小镇上的大家会这样称呼你"; color: Theme.secondary; font.pixelSize: Theme.caption }
-            Field { objectName: "playerName"; width: parent.width; placeholder: "中文或英文，最多10个字"; limit: 10 }
+            // As many as a rename on the profile takes.
+            Field { objectName: "playerName"; width: parent.width; placeholder: "中文或英文，最多8个字"; limit: 8 }
         }
         PrimaryButton {
             objectName: "confirmBtn"

@@ -2,13 +2,15 @@ import QtQuick
 import Engine
 import Kit
 
-// The developers' panel. Its buttons stand two to a row. It lies under the dialogs, which its buttons open.
+// The developers' panel. Its buttons stand two to a row. It lies under the dialogs, which its buttons open, and stays
+// below the developers' console, which expands over the top third of the screen.
 Panel {
     type: "DebugPanel"
 
     Dimmer { objectName: "outside" }
     Sheet {
         id: sheet
+        objectName: "sheet"
 
         readonly property real half: (width - 2 * Theme.margin - Theme.gap) / 2
 
@@ -29,7 +31,6 @@ Panel {
             width: parent.width
             spacing: Theme.gap
 
-            Label { text: "切换环境后重启"; color: Theme.secondary; font.pixelSize: Theme.caption }
             Grid {
                 columns: 4
                 spacing: Theme.gap
@@ -38,12 +39,25 @@ Panel {
                 SecondaryButton { objectName: "testNetBtn"; width: (sheet.half * 2 - 2 * Theme.gap) / 4; text: "测试" }
                 SecondaryButton { objectName: "debugNetBtn"; width: (sheet.half * 2 - 2 * Theme.gap) / 4; text: "调试" }
             }
-            Row {
-                spacing: Theme.gap
-                Field { objectName: "IPInputField"; width: sheet.half * 1.3; placeholder: "地址" }
-                Field { objectName: "ProtInputField"; width: sheet.half * 0.7 - Theme.gap / 2; placeholder: "端口"; inputMethodHints: Qt.ImhDigitsOnly }
+            Item {
+                width: parent.width
+                height: direct.height
+
+                Field {
+                    objectName: "IPInputField"
+                    anchors { left: parent.left; right: port.left; rightMargin: Theme.gap }
+                    placeholder: "地址"
+                }
+                Field {
+                    id: port
+                    objectName: "ProtInputField"
+                    anchors { right: direct.left; rightMargin: Theme.gap }
+                    width: 240
+                    placeholder: "端口"
+                    inputMethodHints: Qt.ImhDigitsOnly
+                }
+                PrimaryButton { id: direct; objectName: "DirectBtn"; anchors.right: parent.right; text: "直连" }
             }
-            PrimaryButton { objectName: "DirectBtn"; width: parent.width; text: "直连这台服务器" }
             Grid {
                 columns: 2
                 spacing: Theme.gap
@@ -58,6 +72,7 @@ Panel {
             }
             Label { objectName: "tvFpsInfo"; width: parent.width; color: Theme.secondary; horizontalAlignment: Text.AlignHCenter }
         }
-        QuietButton { objectName: "close"; width: parent.width; text: "关闭" }
+        // Clear of the console's entry in the corner.
+        QuietButton { objectName: "close"; anchors.horizontalCenter: parent.horizontalCenter; text: "关闭" }
     }
 }

@@ -21,6 +21,9 @@ struct Touch {
     Vec2 position{0};
     /// The UI takes it whole. At its end, also when it was the second tap of a double tap that the UI swallowed.
     bool beganOnUi = false;
+    /// At its end: it is the second tap of a double tap on the world, near the first and within the platform's
+    /// interval of it. The world decides whether it is a tap of its own: it should not undo what the first did.
+    bool secondOfADoubleTap = false;
 };
 
 }  // namespace vantoro

@@ -346,16 +346,22 @@ void PlayerHeadUI::UserInputOnClickByScreen() {
         } else if (!touch->beganOnUi) {
             // A touch that began on a screen is the screen's, wherever it ends: a drag through a list that leaves
             // it, or the window, does not pick the avatar that happens to stand there.
-            DetectionPlayerEntityIsOnClick(touch->position);
+            DetectionPlayerEntityIsOnClick(touch->position, touch->secondOfADoubleTap);
         }
     }
     OnClickTimer = 0;
 }
 
-void PlayerHeadUI::DetectionPlayerEntityIsOnClick(Vec2 screenPosition) {
+void PlayerHeadUI::DetectionPlayerEntityIsOnClick(Vec2 screenPosition, bool secondOfADoubleTap) {
     if (!featureUI) return;
     const bool overUi = RayDetectionTool::IsPointerOverSceneObject(screenPosition);
-    if (featureUI->isOpen && !overUi) return featureUI->SetFunctionButtonPanelState(false);
+    // A double tap is one tap: once its first has opened or closed the buttons, its second does nothing more. A tap of
+    // its own off the UI closes them, on the avatar too.
+    if (std::exchange(_lastTapSwitchedTheButtons, false) && secondOfADoubleTap) return;
+    if (featureUI->isOpen && !overUi) {
+        _lastTapSwitchedTheButtons = true;
+        return featureUI->SetFunctionButtonPanelState(false);
+    }
     const auto* camera = Camera::Main();
     if (!camera || overUi) return;
     for (const auto& hit : physics::RaycastAll(camera->ScreenToRay(screenPosition), RAY_DISTANCE)) {
@@ -369,6 +375,7 @@ void PlayerHeadUI::DetectionPlayerEntityIsOnClick(Vec2 screenPosition) {
         if (ani && (ani->aniState == CharacterAnimEnum::idle || ani->aniState == CharacterAnimEnum::sit)) {
             featureUI->OnOpen();
             featureUI->UpdateUIPos(entity->GetSceneObject().Position());
+            _lastTapSwitchedTheButtons = true;
         }
         return;
     }

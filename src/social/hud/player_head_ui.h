@@ -64,7 +64,7 @@ private:
     void DestroyFeatureUI();
 
     void UserInputOnClickByScreen();
-    void DetectionPlayerEntityIsOnClick(Vec2 screenPosition);
+    void DetectionPlayerEntityIsOnClick(Vec2 screenPosition, bool secondOfADoubleTap);
 
     TemplatePtr userNameText;
     TemplatePtr moodBubble;
@@ -84,6 +84,8 @@ private:
     float OnClickTimer = 0;
     Ref<IBridgeSystem> HeadUIBridgeSystem;
     bool _isSkipFrame = false;
+    /// The last tap on the world opened or closed the own avatar's buttons.
+    bool _lastTapSwitchedTheButtons = false;
     /// The widgets over one avatar, in the order of the avatars.
     struct Head {
         const IEntity* entity;

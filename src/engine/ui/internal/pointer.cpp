@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/core/console.h"
+#include "engine/core/time.h"
 #include "engine/ui/internal/node.h"
 #include "engine/ui/internal/scroll_area.h"
 #include "engine/ui/keys.h"
@@ -73,6 +74,10 @@ bool IsOnScreen(const QQuickItem* item) {
     return false;
 }
 
+bool Holds(const std::vector<QPointer<Touchable>>& items, const Touchable* item) {
+    return std::ranges::find(items, item) != items.end();
+}
+
 void CollectBackdrops(QQuickItem& item, std::vector<QPointer<Touchable>>& found) {
     if (!item.isVisible() || item.scale() == 0 || Node::IsDying(item)) return;
     if (auto* touchable = qobject_cast<Touchable*>(&item); touchable && touchable->IsBackdrop()) {
@@ -118,6 +123,7 @@ void Pointer::ReadInput() {
     if (!_edges.empty()) {
         touch = _edges.front();
         _edges.pop_front();
+        if (_lastTap && _lastTap->edgesToItsEnd > 0) --_lastTap->edgesToItsEnd;
     } else if (touch) {
         touch = Touch{Touch::Phase::Held, position, touch->beganOnUi};
     }
@@ -125,12 +131,23 @@ void Pointer::ReadInput() {
     if (_focused && !_focused->isVisible()) Focus(nullptr);
 }
 
+void Pointer::EndFrame() {
+    // The frame that took in the tap's end has run what the tap does: what has come up since is the tap's.
+    if (!_lastTap || _lastTap->settled || _lastTap->edgesToItsEnd > 0) return;
+    _lastTap->settled = true;
+    std::vector<QPointer<Touchable>> shown;
+    CollectBackdrops(Engine::Use<Display>().Canvas(), shown);
+    for (const auto& backdrop : shown) {
+        if (!Holds(_lastTap->backdropsBefore, backdrop)) _lastTap->backdropsBrought.push_back(backdrop);
+    }
+}
+
 bool Pointer::eventFilter(QObject*, QEvent* event) {
     const auto handle = [&](void (Pointer::*step)()) {
         const auto& mouse = static_cast<QMouseEvent&>(*event);
         if (mouse.button() != Qt::LeftButton && mouse.button() != Qt::NoButton) return;
         position = ScreenPointOf(mouse);
-        _eventTime = mouse.timestamp();
+        _now = {.platform = mouse.timestamp(), .real = Time::Real()};
         console::Guard("a touch", [&] { (this->*step)(); });
     };
     switch (event->type()) {
@@ -169,6 +186,7 @@ void Pointer::Press() {
     Release();
     _hit = HitOnCanvas(position);
     _swallowing = IsASecondTapToSwallow(_hit);
+    _secondOnTheWorld = IsASecondTapOnTheWorld(_hit);
     _down = _mayDrag = true;
     _beganOnUi = _hit != nullptr;
     _pressedAt = position;
@@ -213,7 +231,10 @@ void Pointer::Release() {
     if (!std::exchange(_down, false)) return;
     // A second tap swallowed whole is no tap on the world either.
     if (std::exchange(_swallowing, false)) _beganOnUi = true;
-    _edges.push_back({Touch::Phase::Ended, position, _beganOnUi});
+    const bool tapOnTheWorld = !_beganOnUi && _mayDrag, secondOnTheWorld = std::exchange(_secondOnTheWorld, false);
+    _edges.push_back({Touch::Phase::Ended, position, _beganOnUi, tapOnTheWorld && secondOnTheWorld});
+    // The first tap stays the one that a second is measured against.
+    if (tapOnTheWorld && !secondOnTheWorld) NoteTap(nullptr);
     const auto focused = _focused;
     if (const auto dragged = std::exchange(_dragged, nullptr)) return dragged->EndDrag(FromScreen(*dragged, position));
     if (const auto pressed = std::exchange(_pressed, nullptr)) {
@@ -226,39 +247,66 @@ void Pointer::Release() {
 }
 
 void Pointer::Click(Touchable& pressed) {
-    // Noted now: the click may close the control's screen.
-    _clickedMin = Vec2(std::numeric_limits<float>::max());
-    _clickedMax = Vec2(std::numeric_limits<float>::lowest());
-    for (const Vec2 corner : {Vec2(0), Vec2(1, 0), Vec2(0, 1), Vec2(1)}) {
-        const Vec2 point = ToScreen(pressed, corner * SizeOf(pressed));
-        _clickedMin = glm::min(_clickedMin, point);
-        _clickedMax = glm::max(_clickedMax, point);
-    }
-    _underClicked.clear();
-    bool below = false;
-    auto& canvas = Engine::Use<Display>().Canvas();
-    VisitAt(canvas, position, [&](Touchable& item) {
-        if (below) _underClicked.emplace_back(&item);
-        below = below || &item == &pressed;
-        return false;
-    });
-    _backdropsAtClick.clear();
-    CollectBackdrops(canvas, _backdropsAtClick);
-    _clicked = &pressed;
-    _clickedAt = _eventTime;
+    NoteTap(&pressed);
     pressed.Click();
 }
 
+void Pointer::NoteTap(Touchable* control) {
+    auto& canvas = Engine::Use<Display>().Canvas();
+    Tap tap{.at = _now, .position = position, .onWorld = !control, .control = control};
+    // Noted now: the click may close the control's screen.
+    if (control) {
+        tap.controlMin = Vec2(std::numeric_limits<float>::max());
+        tap.controlMax = Vec2(std::numeric_limits<float>::lowest());
+        for (const Vec2 corner : {Vec2(0), Vec2(1, 0), Vec2(0, 1), Vec2(1)}) {
+            const Vec2 point = ToScreen(*control, corner * SizeOf(*control));
+            tap.controlMin = glm::min(tap.controlMin, point);
+            tap.controlMax = glm::max(tap.controlMax, point);
+        }
+        bool below = false;
+        VisitAt(canvas, position, [&](Touchable& item) {
+            if (below) tap.under.emplace_back(&item);
+            below = below || &item == control;
+            return false;
+        });
+    }
+    CollectBackdrops(canvas, tap.backdropsBefore);
+    tap.edgesToItsEnd = _edges.size();
+    _lastTap = std::move(tap);
+}
+
+bool Pointer::FollowsTheLastTap() const {
+    if (!_lastTap) return false;
+    const auto doubleTapMilliseconds = std::max(0, QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    const Stamp& first = _lastTap->at;
+    // A platform that stamps no time gives 0; then the frames' clock, which every event has, times both.
+    const double seconds = first.platform && _now.platform
+                               ? (static_cast<double>(_now.platform) - static_cast<double>(first.platform)) / 1000
+                               : _now.real - first.real;
+    return seconds >= 0 && seconds <= doubleTapMilliseconds / 1000.0;
+}
+
+bool Pointer::BroughtUpByTheLastTap(const Touchable& backdrop) const {
+    if (Holds(_lastTap->backdropsBefore, &backdrop)) return false;
+    // A tap that took its own control away, as the button of a dialog that it closed, has more to come: the reply to
+    // what it sent, the next sheet once the last has slid away. What comes up within the interval is its next step.
+    if (!_lastTap->onWorld && !IsOnScreen(_lastTap->control)) return true;
+    return !_lastTap->settled || Holds(_lastTap->backdropsBrought, &backdrop);
+}
+
 bool Pointer::IsASecondTapToSwallow(const Touchable* hit) const {
-    const auto doubleTapMilliseconds =
-        static_cast<std::uint64_t>(std::max(0, QGuiApplication::styleHints()->mouseDoubleClickInterval()));
-    if (!_clickedAt || _eventTime < *_clickedAt || _eventTime - *_clickedAt > doubleTapMilliseconds) return false;
+    if (!FollowsTheLastTap()) return false;
     // The user can hardly have seen it yet, let alone meant to send it away.
-    if (hit && hit->IsBackdrop() && std::ranges::find(_backdropsAtClick, hit) == _backdropsAtClick.end()) return true;
-    if (IsOnScreen(_clicked)) return false;
-    const bool onIt =
-        glm::all(glm::greaterThanEqual(position, _clickedMin)) && glm::all(glm::lessThanEqual(position, _clickedMax));
-    return onIt && (!hit || std::ranges::find(_underClicked, hit) != _underClicked.end());
+    if (hit && hit->IsBackdrop() && BroughtUpByTheLastTap(*hit)) return true;
+    if (_lastTap->onWorld || IsOnScreen(_lastTap->control)) return false;
+    const bool onIt = glm::all(glm::greaterThanEqual(position, _lastTap->controlMin)) &&
+                      glm::all(glm::lessThanEqual(position, _lastTap->controlMax));
+    return onIt && (!hit || Holds(_lastTap->under, hit));
+}
+
+bool Pointer::IsASecondTapOnTheWorld(const Touchable* hit) const {
+    return !hit && FollowsTheLastTap() && _lastTap->onWorld &&
+           glm::distance(position, _lastTap->position) <= DOUBLE_TAP_DISTANCE * screen::PixelsPerUnit();
 }
 
 void Pointer::Scroll(Vec2 screenPoint, float distance) {

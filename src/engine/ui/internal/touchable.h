@@ -14,7 +14,8 @@ class Touchable : public QQuickItem {
     Q_PROPERTY(bool draggable MEMBER _draggable)
     /// Touches pass through it: for a part that is a button only where somebody listens.
     Q_PROPERTY(bool passive MEMBER _passive)
-    /// It is the tap outside a sheet, which closes it. It takes no second tap of a double tap that came up with it.
+    /// It is the tap outside a sheet, which closes it. It takes no second tap of a double tap whose first brought it
+    /// up.
     Q_PROPERTY(bool backdrop MEMBER _backdrop)
 
 public:
