@@ -7,13 +7,13 @@
 namespace vantoro {
 namespace {
 
-constinit std::mutex lock;
+constinit std::mutex clockLock;
 constinit std::optional<WallClock::TimePoint> manualTime;
 
 }  // namespace
 
 WallClock::TimePoint WallClock::Now() {
-    const std::scoped_lock held(lock);
+    const std::scoped_lock held(clockLock);
     return manualTime ? *manualTime : std::chrono::system_clock::now();
 }
 
@@ -26,17 +26,17 @@ std::string WallClock::Format(TimePoint time, const char* pattern) {
 }
 
 void WallClock::Set(TimePoint time) {
-    const std::scoped_lock held(lock);
+    const std::scoped_lock held(clockLock);
     manualTime = time;
 }
 
 void WallClock::Advance(float seconds) {
-    const std::scoped_lock held(lock);
+    const std::scoped_lock held(clockLock);
     if (manualTime) *manualTime += std::chrono::round<TimePoint::duration>(std::chrono::duration<double>(seconds));
 }
 
 void WallClock::Release() {
-    const std::scoped_lock held(lock);
+    const std::scoped_lock held(clockLock);
     manualTime.reset();
 }
 

@@ -17,7 +17,7 @@ auto Answering(std::optional<std::string> answer) {
 }
 
 /// The pattern with the next of the digits in place of each 'x'.
-std::string Fill(std::string pattern, std::string_view digits) {
+std::string WithDigits(std::string pattern, std::string_view digits) {
     auto next = digits.begin();
     for (char& place : pattern) {
         if (place == 'x') place = *next++;
@@ -54,9 +54,9 @@ void Activity::AddIdentifiers() {
     const auto& id = device::Id();
     _methods["getJpushId"] = Answering(id.substr(0, 19));
     _methods["getAndroidId"] = Answering(id.substr(16));
-    _methods["getOaid"] = Answering(Fill("xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx", id));
+    _methods["getOaid"] = Answering(WithDigits("xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx", id));
     // The prefixes "02" and "00" are given to no maker, so these are no real device's.
-    _methods["getMac"] = Answering(Fill("02:xx:xx:xx:xx:xx", id));
+    _methods["getMac"] = Answering(WithDigits("02:xx:xx:xx:xx:xx", id));
     _methods["getIMEI"] = Answering(fmt::format("{:015}", std::stoull(id.substr(0, 10), nullptr, 16)));
 }
 

@@ -5,7 +5,7 @@
 namespace vantoro {
 namespace {
 
-using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
+using ZipSource = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 using Zip = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
 /// Noon of 15 January 2000 as zip stores it. libzip passes it through local time, and no zone skips that hour.
@@ -13,12 +13,12 @@ constexpr zip_uint16_t ENTRY_TIME = 12 << 11;
 constexpr zip_uint16_t ENTRY_DATE = (2000 - 1980) << 9 | 1 << 5 | 15;
 
 /// The bytes are not copied.
-Source SourceOver(std::string_view bytes) {
+ZipSource SourceOver(std::string_view bytes) {
     return {zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free};
 }
 
 /// Null when the source holds no sound archive.
-Zip Open(const Source& source, int flags) {
+Zip Open(const ZipSource& source, int flags) {
     Zip zip(zip_open_from_source(source.get(), flags, nullptr), zip_discard);
     if (zip) zip_source_keep(source.get());  // the archive has taken a reference for itself
     return zip;

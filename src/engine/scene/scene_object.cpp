@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/physics/layer_mask.h"
 #include "engine/scene/internal/scene.h"
 
 namespace vantoro {
 namespace {
 
-constexpr int LAYER_COUNT = 32;
 int lastInstanceId = 0;
 
 std::vector<SceneObject*> Living(std::vector<SceneObject*> objects) {

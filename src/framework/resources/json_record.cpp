@@ -79,6 +79,9 @@ RECORD(LaunchConfig, forceUpdateBuildCode, downloadURL, downloadMsg, host)
 RECORD(ReviewConfig::Reviewing, versionCode, channel)
 RECORD(ReviewConfig, reviewings)
 
+#undef RECORD
+#undef READ_FIELD
+
 template <class Record>
 std::optional<Record> ParseRecord(std::string_view text, std::string* failure) {
     try {

@@ -19,10 +19,10 @@ namespace vantoro {
 namespace {
 
 /// Below the text, for the name line and the like.
-constexpr float ROW_PADDING = 120;
+constexpr float NAME_LINE_PADDING = 120;
 /// Between the end of the name and the time; a star's mark stands in the wider gap.
 constexpr float TIME_GAP = 30, STAR_TIME_GAP = 72;
-constexpr int SHEET_FONT_SIZE = 39;
+constexpr int DELETE_SHEET_FONT_SIZE = 39;
 const Color PRIVILEGED_RED{1, 0, 0, 1};
 
 }  // namespace
@@ -105,7 +105,7 @@ void CommentItem::RefTimeTextPos() {
 }
 
 void CommentItem::RefreshHeight() {
-    Root().SetHeight(_contentText.Size().y + ROW_PADDING);
+    Root().SetHeight(_contentText.Size().y + NAME_LINE_PADDING);
 }
 
 // Likes are shown at once and not taken back when the server refuses them.
@@ -144,7 +144,7 @@ void CommentItem::DelReq(const std::string& delTitle, std::vector<ui::Text::Span
                                                    .isShowCancel = true,
                                                    .isTips = false});
     });
-    ConfirmationInfo info{.ConfirmationBtnText = "删除", .TitleFontSize = SHEET_FONT_SIZE};
+    ConfirmationInfo info{.ConfirmationBtnText = "删除", .TitleFontSize = DELETE_SHEET_FONT_SIZE};
     info.TitleSpans = std::move(delContent);
     ui.Show<SecondaryConfirmationPanel>({{"ConfirmationInfo", info}, {"ConfirmationAct", ask}});
 }

@@ -11,7 +11,7 @@ namespace {
 /// For a tab whose colour cannot be read: the primary colour.
 const Color FALLBACK{0x6C / 255.0f, 0x63 / 255.0f, 1, 1};
 constexpr float OFF_ALPHA = 0.12f;
-const Color WHITE{1, 1, 1, 1};
+const Color ON_TAG_TEXT{1, 1, 1, 1};
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void CommentTopicItem::Hide() {
 void CommentTopicItem::ChangeBtnColor(bool isOn) {
     const Color color = text::ToColor(_curTab.tabexpression().expscolor()).value_or(FALLBACK);
     _tagBtnImg.Set("color", Color{color.r, color.g, color.b, isOn ? 1 : OFF_ALPHA});
-    _tagText.SetColor(isOn ? WHITE : color);
+    _tagText.SetColor(isOn ? ON_TAG_TEXT : color);
 }
 
 void CommentTopicItem::TagBtnOnClick(bool isOn) {

@@ -13,13 +13,6 @@
 #include "world/screens/friend_action_panel.h"
 
 namespace vantoro {
-namespace {
-
-VoiceComponent* Voice() {
-    return Vantoro::Init().Voice.Get();
-}
-
-}  // namespace
 
 void FootBallChatPanel::OnInit() {
     const auto roster = Data<std::shared_ptr<FootBallFieldCom::Team>>("PlayerInfo");
@@ -38,7 +31,7 @@ void FootBallChatPanel::OnInit() {
         bus.Subscribe<ReceiveAddFriendApplyEvent>(this, &FootBallChatPanel::ReceiveAddFriendApplyEventCallBack);
     ShowVsText();
     CreateFirendInfoPanel();
-    if (auto* voice = Voice()) {
+    if (auto* voice = Vantoro::Init().Voice.Get()) {
         voice->JoinTeamVoiceRoom(groundId, {this, &FootBallChatPanel::JoinVoiceRoomSuccess},
                                  {this, &FootBallChatPanel::JoinVoiceRoomFail});
     }
@@ -50,7 +43,7 @@ void FootBallChatPanel::OnHide() {
     std::exchange(_footBallChatPanelRefEvent, {})();
     std::exchange(_receiveAddFriendUnSubscribe, {})();
     // Leaving also gives up a join whose token has not come yet, so that the token opens nothing.
-    if (auto* voice = Voice()) {
+    if (auto* voice = Vantoro::Init().Voice.Get()) {
         voice->ExitTeamVoiceRoom({this, &FootBallChatPanel::ExitVoiceRoomSuccess},
                                  {this, &FootBallChatPanel::ExitVoiceRoomFail});
     }
@@ -157,7 +150,8 @@ void FootBallChatPanel::ReceiveAddFriendApplyEventCallBack(const ReceiveAddFrien
 }
 
 void FootBallChatPanel::JoinVoiceRoomSuccess(const std::string& /*roomId*/) {
-    if (auto* voice = Voice()) voice->_onTeamRoomMemberVoiceStateChanged = {this, &FootBallChatPanel::FootBallTalking};
+    if (auto* voice = Vantoro::Init().Voice.Get())
+        voice->_onTeamRoomMemberVoiceStateChanged = {this, &FootBallChatPanel::FootBallTalking};
 }
 
 void FootBallChatPanel::JoinVoiceRoomFail(const std::string& text) {
@@ -165,12 +159,12 @@ void FootBallChatPanel::JoinVoiceRoomFail(const std::string& text) {
 }
 
 void FootBallChatPanel::ExitVoiceRoomSuccess() {
-    if (auto* voice = Voice()) voice->_onTeamRoomMemberVoiceStateChanged = {};
+    if (auto* voice = Vantoro::Init().Voice.Get()) voice->_onTeamRoomMemberVoiceStateChanged = {};
 }
 
 void FootBallChatPanel::ExitVoiceRoomFail(const std::string& text) {
     // A hidden HUD hears no more of who speaks.
-    if (auto* voice = Voice()) voice->_onTeamRoomMemberVoiceStateChanged = {};
+    if (auto* voice = Vantoro::Init().Voice.Get()) voice->_onTeamRoomMemberVoiceStateChanged = {};
     VantoLog::error("退出语音房间失败  errorMsg:" + text);
 }
 

@@ -19,7 +19,7 @@ VoiceComponent* Voice() {
     return Vantoro::Init().Voice.Get();
 }
 
-void SetShown(const ui::Item& item, bool shown) {
+void SetIconShown(const ui::Item& item, bool shown) {
     if (item.IsActive() != shown) item.SetActive(shown);
 }
 
@@ -50,7 +50,7 @@ void PublicMicAnchorInfo::OnInit(const PlayerRoomCom::NationalRoomMember& member
     _playerNameItem->Init(name);
     headPortrait.SetTexture(AssetPathJoint::LoadHeadPortrait(member.ModelID));
     SetVoiceCloseState(false);
-    SetShown(voiceOpen, false);
+    SetIconShown(voiceOpen, false);
     InitVoiceState();
 }
 
@@ -64,12 +64,12 @@ void PublicMicAnchorInfo::InitVoiceState() const {
 }
 
 void PublicMicAnchorInfo::SetVoiceCloseState(bool isShow) {
-    SetShown(voiceClose, isShow);
+    SetIconShown(voiceClose, isShow);
     isShowVoiceCloseImage = isShow;
 }
 
 void PublicMicAnchorInfo::SetVoiceState(bool isShow) const {
-    SetShown(voiceOpen, !isShowVoiceCloseImage && isShow);
+    SetIconShown(voiceOpen, !isShowVoiceCloseImage && isShow);
 }
 
 void PublicMicAnchorInfo::VoiceListenButCallBack() {

@@ -16,7 +16,7 @@
 namespace vantoro {
 namespace {
 
-void SetShown(const ui::Item& item, bool shown) {
+void SetControlShown(const ui::Item& item, bool shown) {
     if (item.IsActive() != shown) item.SetActive(shown);
 }
 
@@ -72,13 +72,13 @@ void PublicMicAnchorPanel::UpdateCareEntity(const EntitySet& entities) {
 void PublicMicAnchorPanel::RefreshSuperClient(const PlayerRoomCom& playerRoomCom) {
     IsMicBlock = playerRoomCom.IsMicBlock;
     const bool privileged = IsPrivileged();
-    SetShown(LockBtn, privileged);
-    SetShown(ResetBtn, privileged);
+    SetControlShown(LockBtn, privileged);
+    SetControlShown(ResetBtn, privileged);
     if (privileged) LockImage.SetTint({1, 1, 1, IsMicBlock ? 1.0f : UNLOCKED_OPACITY});
 }
 
 void PublicMicAnchorPanel::SetAnchorBarShowState(bool isShow) const {
-    SetShown(anchorBar, isShow);
+    SetControlShown(anchorBar, isShow);
 }
 
 void PublicMicAnchorPanel::VerifyAnchorList(const PlayerRoomCom& playerRoomCom) {

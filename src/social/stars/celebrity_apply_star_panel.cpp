@@ -17,7 +17,7 @@ namespace {
 
 constexpr float ENABLED_ALPHA = 1, DISABLED_ALPHA = 0.65f;
 
-nlohmann::ordered_json ToJson(const WantStar& wantStar) {
+nlohmann::ordered_json WantStarJson(const WantStar& wantStar) {
     return {{"uid", wantStar.uid},
             {"nickname", wantStar.nickname},
             {"phonenumber", wantStar.phonenumber},
@@ -82,7 +82,7 @@ void CelebrityApplyStarPanel::ApplyForBtnOnClick() {
 
 // On the root object: the form has closed by the time the answer comes.
 Routine CelebrityApplyStarPanel::Report2Server(WantStar wantStar) {
-    const std::string body = ToJson(wantStar).dump();
+    const std::string body = WantStarJson(wantStar).dump();
     VantoLog::Debug("上报=" + body);
     const auto reply = co_await http::Post(Settings::Instance().webApiUrl + "/star/want", body,
                                            {.headers = {{"Content-Type", "application/json;charset=utf-8"}}});

@@ -24,7 +24,7 @@ namespace {
 
 constexpr float ONE_LINE_HEADER = 266, TWO_LINE_HEADER = 335;
 /// After the name widget, whose width takes in the star's mark, on the name's line.
-constexpr float PLACE_GAP = 24;
+constexpr float PLACE_GAP_AFTER_NAME = 24;
 /// Below the name's line, from its middle.
 const Vec2 PLACE_BELOW{0, -70};
 const Vec2 PLACE_PIVOT{0, 0.5f};
@@ -34,7 +34,7 @@ std::string FollowersText(int count) {
     return fmt::format("{} 人关注", count);
 }
 
-bool IsShown(const msg::vtMes& post) {
+bool IsShownPost(const msg::vtMes& post) {
     return !post.mesid().empty() && !post.mescontent().empty();
 }
 
@@ -124,7 +124,7 @@ void CelebrityInfoPanel::ChangeLine() {
     if (isTwoLines) {
         _onlinePlaceItem->ChangePos(PLACE_BELOW, PLACE_PIVOT, true);
     } else {
-        _onlinePlaceItem->ChangePos({nameWidth + PLACE_GAP, 0}, PLACE_PIVOT, false);
+        _onlinePlaceItem->ChangePos({nameWidth + PLACE_GAP_AFTER_NAME, 0}, PLACE_PIVOT, false);
     }
     // A star does not follow itself, whatever the header's shape.
     if (IsOwn()) {
@@ -244,7 +244,7 @@ void CelebrityInfoPanel::RefreshItemAct(const ui::Item& row, int index) {
 }
 
 void CelebrityInfoPanel::AddFeeling(const msg::vtMes& post, bool isInser) {
-    if (!IsShown(post)) return;
+    if (!IsShownPost(post)) return;
     auto shared = std::make_shared<msg::vtMes>(post);
     _feelingList.insert(isInser ? _feelingList.begin() : _feelingList.end(), std::move(shared));
 }

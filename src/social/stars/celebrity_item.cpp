@@ -10,10 +10,10 @@
 namespace vantoro {
 namespace {
 
-constexpr int RESERVED = 2, OPEN = 1;
+constexpr int STATE_RESERVED = 2, STATE_OPEN = 1;
 const Color TAG_RED{0xFC / 255.0f, 0x65 / 255.0f, 0x6D / 255.0f, 1};
 constexpr float OPEN_TAG_OPACITY = 0.16f;
-const Color WHITE{1, 1, 1, 1};
+const Color RESERVED_TAG_TEXT{1, 1, 1, 1};
 
 }  // namespace
 
@@ -43,12 +43,12 @@ void CelebrityItem::OnRefreshItem(const std::vector<std::any>& values) {
 
 void CelebrityItem::RefReserveTagText() {
     _playerNameItem->IsBreviary = true;
-    if (_reservedState == RESERVED) {
+    if (_reservedState == STATE_RESERVED) {
         _reserveTagText.SetText("已预订");
         _reserveTag.Set("color", TAG_RED);
-        _reserveTagText.SetColor(WHITE);
+        _reserveTagText.SetColor(RESERVED_TAG_TEXT);
         _reserveTag.SetActive(true);
-    } else if (_reservedState == OPEN) {
+    } else if (_reservedState == STATE_OPEN) {
         _reserveTagText.SetText("预订中");
         _reserveTag.Set("color", Color{TAG_RED.r, TAG_RED.g, TAG_RED.b, OPEN_TAG_OPACITY});
         _reserveTagText.SetColor(TAG_RED);

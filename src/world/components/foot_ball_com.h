@@ -22,6 +22,8 @@ struct FootBallCom final : IComponent {
     /// The ball's solid sphere while it plays and during the show.
     static constexpr float PLAY_RADIUS = 0.05f;
     static constexpr float SHOW_RADIUS = 0.33f;
+    /// The colmar of the autumn pitch, whose goals and show place are not those of the others.
+    static constexpr char AUTUMN_COLMAR[] = "102";
 
     /// Also puts the ball back as it was made, should a show have left it falling.
     void Reset() override;

@@ -48,10 +48,6 @@ std::optional<SceneState> StateOfTown(const std::string& town) {
     return std::nullopt;
 }
 
-Vantoro& Root() {
-    return Vantoro::Init();
-}
-
 const std::string& Uid() {
     return AccountManager::Instance().Uid();
 }
@@ -62,30 +58,31 @@ std::string CurrentTown() {
 
 /// Lets the pitch know that the user walks off it, when the own avatar is not playing there.
 void ExitFootBallRange() {
-    const auto* world = Root().EcsWorld.Get();
+    const auto* world = Vantoro::Init().EcsWorld.Get();
     const auto* player = world ? world->GetPlayerEntity() : nullptr;
     const auto* place = player ? player->GetComponent<PlaceCom>() : nullptr;
     if (place && place->CurPlayerPlace == PlayerPlace::Nil)
-        Root().Event->FireNow(EnterSGRangeReqEvent{.IsEnter = false});
+        Vantoro::Init().Event->FireNow(EnterSGRangeReqEvent{.IsEnter = false});
 }
 
 /// An action that closes the mask and, once it has closed, runs `then`.
 Action CloseMaskThen(Action then) {
-    return {&Root(),
-            [then = std::move(then)] { Root().Event->Fire(BlackMaskEvent{.isOpen = false, .ShowTweenEndAct = then}); }};
+    return {&Vantoro::Init(), [then = std::move(then)] {
+                Vantoro::Init().Event->Fire(BlackMaskEvent{.isOpen = false, .ShowTweenEndAct = then});
+            }};
 }
 
 }  // namespace
 
 void SceneStateTool::AddEnterSceneResp() {
-    auto& net = *Root().Net;
-    net.Listen<msg::MsgEnterScenceResp>(&Root(), &SceneStateTool::EnterSceneRespCallBack);
-    net.Listen<msg::MsgSceneReadyResp>(&Root(), &SceneStateTool::SceneReadyRespByServer);
-    net.Listen<msg::MsgLeaveScenceResp>(&Root(), &SceneStateTool::MsgLeaveScenceResp);
+    auto& net = *Vantoro::Init().Net;
+    net.Listen<msg::MsgEnterScenceResp>(&Vantoro::Init(), &SceneStateTool::EnterSceneRespCallBack);
+    net.Listen<msg::MsgSceneReadyResp>(&Vantoro::Init(), &SceneStateTool::SceneReadyRespByServer);
+    net.Listen<msg::MsgLeaveScenceResp>(&Vantoro::Init(), &SceneStateTool::MsgLeaveScenceResp);
 }
 
 void SceneStateTool::AddEventListen() {
-    auto& root = Root();
+    auto& root = Vantoro::Init();
     _unListen.push_back(root.Net->Listen<msg::MsgScenePush>(&root, &SceneStateTool::ScenePushByServer));
     _unListen.push_back(root.Net->Listen<msg::MsgPosResp>(&root, &SceneStateTool::OnPosRespByServer));
     _unSubscribe.push_back(root.Event->Subscribe<GoToSpaceCommand>(&root, &SceneStateTool::GoToSpaceCommandCallBack));
@@ -110,14 +107,14 @@ void SceneStateTool::GoToSpaceCommandCallBack(const GoToSpaceCommand& command) {
 void SceneStateTool::GoToSpace(const GoToSpaceCommand& command) {
     if (!command.isNeedConfirm) return GoToSceneState(command);
     const bool isOwnHome = GameSpaceInfo::IsHomeSence(command.townId) && command.spaceId == Uid();
-    Root().UIToast->ShowConfirmPanel({.title = isOwnHome ? "回我的小屋" : "去" + command.targetScenceName,
-                                      .action = {&Root(),
-                                                 [command, isOwnHome] {
-                                                     if (isOwnHome) ExitFootBallRange();
-                                                     GoToSceneState(command);
-                                                 }},
-                                      .isShowCancel = true,
-                                      .isTips = false});
+    Vantoro::Init().UIToast->ShowConfirmPanel({.title = isOwnHome ? "回我的小屋" : "去" + command.targetScenceName,
+                                               .action = {&Vantoro::Init(),
+                                                          [command, isOwnHome] {
+                                                              if (isOwnHome) ExitFootBallRange();
+                                                              GoToSceneState(command);
+                                                          }},
+                                               .isShowCancel = true,
+                                               .isTips = false});
 }
 
 void SceneStateTool::GoToSceneState(const GoToSpaceCommand& command) {
@@ -133,7 +130,7 @@ bool SceneStateTool::CheckCanTryEnterByClient(const std::string& colmarID, const
                                               const std::string& spaceId) {
     std::optional<std::string> errorString;
     if (GameSpaceInfo::Instance().CheckTownIdAndSpaceId(colmarID, townId, spaceId, errorString)) return true;
-    Root().UIToast->Toast(errorString.value_or(""));
+    Vantoro::Init().UIToast->Toast(errorString.value_or(""));
     return false;
 }
 
@@ -152,29 +149,30 @@ void SceneStateTool::WantEnterReq(const std::string& forward) {
     _curGoForward = forward;
     msg::MsgWantEnterReq request;
     request.set_forward(forward);
-    Root().Net->SendAndListen<msg::MsgWantEnterResp>(request, &Root(), [](const msg::MsgWantEnterResp& reply) {
-        isWantEnterSend = false;
-        const auto& status = reply.codemsg();
-        if (status.code() == 200) return MsgLeaveScenceReq();
-        Root().UIToast->ToastErrorCode(status);
-        VantoLog::error(fmt::format("跳转场景第一步 目标场景不可去:{}  msg:{}", status.code(), status.codemsg()));
-    });
+    Vantoro::Init().Net->SendAndListen<msg::MsgWantEnterResp>(
+        request, &Vantoro::Init(), [](const msg::MsgWantEnterResp& reply) {
+            isWantEnterSend = false;
+            const auto& status = reply.codemsg();
+            if (status.code() == 200) return MsgLeaveScenceReq();
+            Vantoro::Init().UIToast->ToastErrorCode(status);
+            VantoLog::error(fmt::format("跳转场景第一步 目标场景不可去:{}  msg:{}", status.code(), status.codemsg()));
+        });
     VantoLog::Debug("跳转场景第一步 请求目标场景是否可以去(跳转小屋不需要走这步)  target:" + forward);
 }
 
 void SceneStateTool::MsgLeaveScenceReq() {
     // What goes on only within this space stops before the server hears that the user leaves it.
-    Root().Event->FireNow(ExitSceneEvent{});
+    Vantoro::Init().Event->FireNow(ExitSceneEvent{});
     msg::MsgLeaveScenceReq request;
     request.set_forward(_curGoForward);
-    Root().Net->Send(request);
+    Vantoro::Init().Net->Send(request);
     VantoLog::Debug("跳转场景第二步 请求离开当前场景:" + CurrentTown());
 }
 
 void SceneStateTool::MsgLeaveScenceResp(const msg::MsgLeaveScenceResp& resp) {
     const auto& status = resp.codemsg();
     if (status.code() != 200) {
-        Root().UIToast->ToastErrorCode(status);
+        Vantoro::Init().UIToast->ToastErrorCode(status);
         VantoLog::error(
             fmt::format("跳转场景第二步 请求离开当前场景失败 场景id:{}  code:{}", CurrentTown(), status.code()));
         return;
@@ -201,14 +199,14 @@ void SceneStateTool::EnterSceneRespCallBack(const msg::MsgEnterScenceResp& data)
         VantoLog::error("场景跳转命令的ID没有对应的状态切换！" + data.forward());
         return;
     }
-    Root().Event->Fire(ClearTeamRoomInfoCommand{});
+    Vantoro::Init().Event->Fire(ClearTeamRoomInfoCommand{});
 
     const auto forward = data.forward();
-    const bool isMaskOpen = Root().UIRoot->GetTargetPanelIsOpen<BlackMaskPanel>();
-    const Action change{&Root(), [forward] { MsgEnterScenceRespChangScene(forward); }};
+    const bool isMaskOpen = Vantoro::Init().UIRoot->GetTargetPanelIsOpen<BlackMaskPanel>();
+    const Action change{&Vantoro::Init(), [forward] { MsgEnterScenceRespChangScene(forward); }};
     if (!_isServerSend) {
         if (!isMaskOpen) {
-            ShowBlackMaskPanel(CloseMaskThen({&Root(), [forward] {
+            ShowBlackMaskPanel(CloseMaskThen({&Vantoro::Init(), [forward] {
                                                   if (!_isServerSend) {
                                                       MsgEnterScenceRespChangScene(forward);
                                                       VantoLog::Debug("切换到指定场景状态:" + forward);
@@ -225,7 +223,7 @@ void SceneStateTool::EnterSceneRespCallBack(const msg::MsgEnterScenceResp& data)
     } else if (_isBlackMaskPanel) {
         MsgEnterScenceRespChangScene(forward);
     } else {
-        Root().UIRoot->Hide<BlackMaskPanel>();
+        Vantoro::Init().UIRoot->Hide<BlackMaskPanel>();
         ShowBlackMaskPanel(CloseMaskThen(change));
     }
     senceStateLoadCourse = SenceStateLoadCourse::Loading;
@@ -238,17 +236,17 @@ bool SceneStateTool::EnterSceneRespByServer(const msg::MsgEnterScenceResp& data)
         return true;
     }
     if (status.code() == DIALOG_CODE) {
-        Root().UIToast->ShowConfirmPanel(
+        Vantoro::Init().UIToast->ShowConfirmPanel(
             {.title = text::Replace(status.codemsg(), " ", NO_BREAK_SPACE), .isShowCancel = false, .isTips = true});
     } else {
-        Root().UIToast->Toast(status.codemsg());
+        Vantoro::Init().UIToast->Toast(status.codemsg());
     }
     return false;
 }
 
 void SceneStateTool::ShowBlackMaskPanel(const Action& onShowAct) {
     _isBlackMaskPanel = true;
-    Root().UIRoot->Show<BlackMaskPanel>({}, onShowAct);
+    Vantoro::Init().UIRoot->Show<BlackMaskPanel>({}, onShowAct);
 }
 
 void SceneStateTool::MsgEnterScenceRespChangScene(const std::string& forward) {
@@ -261,7 +259,7 @@ void SceneStateTool::MsgEnterScenceRespChangScene(const std::string& forward) {
 void SceneStateTool::ChangeSceneState(const std::string& sceneIndex) {
     const auto state = StateOfTown(sceneIndex);
     if (!state) return VantoLog::error("场景跳转命令的ID没有对应的状态切换！" + sceneIndex);
-    Root().sceneFsmComponent->ChangeSceneState(*state, true);
+    Vantoro::Init().sceneFsmComponent->ChangeSceneState(*state, true);
 }
 
 void SceneStateTool::SendSceneReadyReqToServer() {
@@ -270,14 +268,14 @@ void SceneStateTool::SendSceneReadyReqToServer() {
         EnterSceneRespCallBack(parked);
         return;
     }
-    Root().Net->Send(msg::MsgSceneReadyReq{});
+    Vantoro::Init().Net->Send(msg::MsgSceneReadyReq{});
     VantoLog::Debug("跳转场景第四步 目标场景准备就绪");
 }
 
 void SceneStateTool::SceneReadyRespByServer(const msg::MsgSceneReadyResp& data) {
     const auto& status = data.codemsg();
     if (status.code() != 200) {
-        Root().UIToast->ToastErrorCode(status);
+        Vantoro::Init().UIToast->ToastErrorCode(status);
         VantoLog::error(fmt::format("跳转场景第四步 失败  code: {}", status.code()));
         return;
     }

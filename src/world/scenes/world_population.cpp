@@ -47,12 +47,8 @@ constexpr int BASIC_BLOCK_KEY = 1;
 
 constexpr int NORMAL_SCENE_STATUS = 1;
 
-Vantoro& Root() {
-    return Vantoro::Init();
-}
-
 EcsWorld* World() {
-    return Root().EcsWorld.Get();
+    return Vantoro::Init().EcsWorld.Get();
 }
 
 bool IsOwn(const std::string& uid) {
@@ -86,7 +82,7 @@ void SceneStateTool::ScenePushByServer(const msg::MsgScenePush& push) {
         case ScenePushKind::AppearAndReport:
         case ScenePushKind::AppearAndReportAgain:
             CreateEntities(push.playerlist());
-            Root().Event->FireNow(PushPlayerPosEvent{});
+            Vantoro::Init().Event->FireNow(PushPlayerPosEvent{});
             return;
         case ScenePushKind::Leave:
         case ScenePushKind::LeaveAgain:
@@ -114,13 +110,13 @@ void SceneStateTool::CreateEntities(const msg::playerDSV& p) {
     if (entity) {
         const Vec3 position(DataMapper::MapPos2Float(p.posx()), 0, DataMapper::MapPos2Float(p.posy()));
         if (IsOwn(uid)) {
-            Root().Event->FireNow(ConstraintPlayPosEvent{
+            Vantoro::Init().Event->FireNow(ConstraintPlayPosEvent{
                 .ConstraintPos = position, .ConstraintObjects = ConstraintObject::Player, .ConstraintRot = Vec3(0)});
         } else if (!entity->HasComponent<ChairPosCom>()) {
-            Root().Event->FireNow(ConstraintPlayPosEvent{.ConstraintPos = position,
-                                                         .ConstraintObjects = ConstraintObject::Character,
-                                                         .UID = uid,
-                                                         .ConstraintRot = Vec3(0)});
+            Vantoro::Init().Event->FireNow(ConstraintPlayPosEvent{.ConstraintPos = position,
+                                                                  .ConstraintObjects = ConstraintObject::Character,
+                                                                  .UID = uid,
+                                                                  .ConstraintRot = Vec3(0)});
         }
         VantoLog::error(
             fmt::format("拥有该实体，且位置为：({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z));
@@ -129,10 +125,11 @@ void SceneStateTool::CreateEntities(const msg::playerDSV& p) {
         if (!entity) return;
         PlaceNewAvatar(*entity, p);
         if (IsOwn(uid)) {
-            Root().Event->FireNow(SetPlayerEntityEvent{.PlayerEntity = entity});
+            Vantoro::Init().Event->FireNow(SetPlayerEntityEvent{.PlayerEntity = entity});
             _isBlackMaskPanel = false;
-            Root().Event->Fire(BlackMaskEvent{
-                .isOpen = true, .ShowTweenEndAct = {&Root(), [] { Root().UIRoot->Hide<BlackMaskPanel>(); }}});
+            Vantoro::Init().Event->Fire(BlackMaskEvent{
+                .isOpen = true,
+                .ShowTweenEndAct = {&Vantoro::Init(), [] { Vantoro::Init().UIRoot->Hide<BlackMaskPanel>(); }}});
         }
         if (auto* model = entity->GetComponent<CharacterModelCom>()) {
             model->IsNeedReload = true;
@@ -151,9 +148,10 @@ void SceneStateTool::CreateEntities(const msg::playerDSV& p) {
         idle.set_ssbtype(BASIC_BLOCK_TYPE);
         idle.set_key(BASIC_BLOCK_KEY);
         idle.set_value(0);
-        Root().Event->FireNow(ChangeBasicsStateEvent{.UID = uid, .Ssb = idle});
+        Vantoro::Init().Event->FireNow(ChangeBasicsStateEvent{.UID = uid, .Ssb = idle});
     }
-    for (const auto& block : p.ssblist()) Root().Event->FireNow(ChangeBasicsStateEvent{.UID = uid, .Ssb = block});
+    for (const auto& block : p.ssblist())
+        Vantoro::Init().Event->FireNow(ChangeBasicsStateEvent{.UID = uid, .Ssb = block});
 }
 
 void SceneStateTool::UpdatePlayerEntities(const google::protobuf::RepeatedPtrField<msg::playerDSV>& players) {
@@ -237,15 +235,15 @@ void SceneStateTool::OnBuildPropEntity() {
 void SceneStateTool::OnBuildConstructEntity() {
     const auto& space = GameSpaceInfo::Instance();
     const auto code = fmt::format("{}-{}", space.CurrentColmarID.value_or(""), space.CurrentSpaceId.value_or(""));
-    const auto* config = Root().sceneBuildComponent->GetBuildConfigBySenceID(code);
+    const auto* config = Vantoro::Init().sceneBuildComponent->GetBuildConfigBySenceID(code);
     if (!config) return;
     for (const auto& building : config->buildinglist()) LoadPropEntityToSence(building.normal());
 }
 
 void SceneStateTool::OnBuildInterEntity() {
     const auto& space = GameSpaceInfo::Instance();
-    const auto* config = Root().sceneBuildComponent->GetInteractionConfigBySenceID(space.CurrentColmarID.value_or(""),
-                                                                                   space.CurrentTownId.value_or(""));
+    const auto* config = Vantoro::Init().sceneBuildComponent->GetInteractionConfigBySenceID(
+        space.CurrentColmarID.value_or(""), space.CurrentTownId.value_or(""));
     if (!config) return;
     for (const auto& thing : config->interactionlist()) LoadPropEntityToSence(thing);
 }

@@ -9,12 +9,12 @@
 namespace vantoro {
 namespace {
 
-struct Tuned {
+struct EffectSetting {
     const char* item;
     std::variant<float*, int*> value;
 };
 
-const Tuned TUNED[] = {
+const EffectSetting EFFECT_SETTINGS[] = {
     {"minLifeTimeInput", &ChangeEffectPanel::MinLifeTime},
     {"maxLifeTimeInput", &ChangeEffectPanel::MaxLifeTime},
     {"speedInput", &ChangeEffectPanel::Speed},
@@ -27,8 +27,8 @@ const Tuned TUNED[] = {
 
 void ChangeEffectPanel::OnShow() {
     for (std::size_t i = 0; i < _inputs.size(); ++i) {
-        _inputs[i] = Bind<ui::InputField>(TUNED[i].item);
-        std::visit([&](auto* value) { _inputs[i].SetText(fmt::format("{}", *value)); }, TUNED[i].value);
+        _inputs[i] = Bind<ui::InputField>(EFFECT_SETTINGS[i].item);
+        std::visit([&](auto* value) { _inputs[i].SetText(fmt::format("{}", *value)); }, EFFECT_SETTINGS[i].value);
     }
     AutoClear(Bind<ui::Button>("closeBtn").Clicked(), _eventGroup).Add(this, &ChangeEffectPanel::Close);
     AutoClear(Bind<ui::Button>("saveBtn").Clicked(), _eventGroup).Add(this, &ChangeEffectPanel::Save);
@@ -40,7 +40,7 @@ void ChangeEffectPanel::OnShow() {
 
 void ChangeEffectPanel::Save() {
     // Read first: the panel is gone once it has closed.
-    std::array<std::string, std::size(TUNED)> texts;
+    std::array<std::string, std::size(EFFECT_SETTINGS)> texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = _inputs[i].GetText();
     Close();
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -50,8 +50,8 @@ void ChangeEffectPanel::Save() {
                 if (parsed) *value = *parsed;
                 return parsed.has_value();
             },
-            TUNED[i].value);
-        if (!stored) return VantoLog::error(fmt::format("{} is no number: {}", TUNED[i].item, texts[i]));
+            EFFECT_SETTINGS[i].value);
+        if (!stored) return VantoLog::error(fmt::format("{} is no number: {}", EFFECT_SETTINGS[i].item, texts[i]));
     }
 }
 

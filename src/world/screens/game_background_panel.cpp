@@ -12,14 +12,14 @@ namespace vantoro {
 namespace {
 
 /// One constant: its item, and what the log says once it is shown and once it is set.
-struct Tuned {
+struct AppSetting {
     const char* item;
     std::variant<int*, float*> value;
     const char* shown;
     const char* set;
 };
 
-const Tuned TUNED[] = {
+const AppSetting APP_SETTINGS[] = {
     {"moveSpeed", &AppConst::Speed, "初始化移动速度。", "设置移动速度完成！"},
     {"rotationSpeed", &AppConst::RotationSpeed, "初始化旋转速度。", "设置旋转速度完成!"},
     {"aniIdleSpeed", &AppConst::AniIdleSpeed, "初始化IdleAni速度。", "设置IdleAni速度完成!"},
@@ -39,7 +39,7 @@ bool HasOwnAvatar() {
 
 void GameBackgroundPanel::OnInit() {
     logText = Bind<ui::Text>("logText");
-    for (std::size_t i = 0; i < _fields.size(); ++i) _fields[i] = Bind<ui::InputField>(TUNED[i].item);
+    for (std::size_t i = 0; i < _fields.size(); ++i) _fields[i] = Bind<ui::InputField>(APP_SETTINGS[i].item);
     AutoClear(Bind<ui::Button>("confirmBut").Clicked(), _eventGroup).Add(this, &GameBackgroundPanel::SetGameInfo);
     AutoClear(Bind<ui::Button>("closeBut").Clicked(), _eventGroup).Add(this, &GameBackgroundPanel::CloseButOnClick);
     SetInputFieldData();
@@ -62,8 +62,8 @@ void GameBackgroundPanel::SetInputFieldData() {
     EmptyLog();
     if (!HasOwnAvatar()) return EmptyAndSetLog("初始化失败！entity 为空！");
     for (std::size_t i = 0; i < _fields.size(); ++i) {
-        std::visit([&](auto* value) { _fields[i].SetText(fmt::format("{}", *value)); }, TUNED[i].value);
-        AndSetLog(TUNED[i].shown);
+        std::visit([&](auto* value) { _fields[i].SetText(fmt::format("{}", *value)); }, APP_SETTINGS[i].value);
+        AndSetLog(APP_SETTINGS[i].shown);
     }
 }
 
@@ -77,10 +77,10 @@ void GameBackgroundPanel::SetGameInfo() {
                 if (parsed) *value = *parsed;
                 return parsed.has_value();
             },
-            TUNED[i].value);
+            APP_SETTINGS[i].value);
         // The values before it stay set; it and those after it keep theirs.
         if (!stored) return;
-        AndSetLog(TUNED[i].set);
+        AndSetLog(APP_SETTINGS[i].set);
     }
 }
 

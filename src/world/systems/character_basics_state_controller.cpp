@@ -20,7 +20,7 @@ namespace {
 
 constexpr int HEART_SHOW = 4, HEART_HIDE = 5;
 
-IEntity* Find(const std::string& netID) {
+IEntity* FindEntity(const std::string& netID) {
     const auto& world = Vantoro::Init().EcsWorld;
     return world ? world->GetEntityByNetID(netID) : nullptr;
 }
@@ -38,7 +38,7 @@ const GrounpPoint* GroupByID(const ObjectInteractions& seat, int id) {
     return nullptr;
 }
 
-bool IsLive(const Ref<SceneObject>& object) {
+bool IsLiveObject(const Ref<SceneObject>& object) {
     return object && !object->IsDying();
 }
 
@@ -67,8 +67,8 @@ void CharacterBasicsStateController::Destroy() {
 
 void CharacterBasicsStateController::Update(const EntitySet& /*entities*/) {
     for (auto held = _heldSeats.begin(); held != _heldSeats.end();) {
-        auto* avatar = Find(held->first);
-        auto* seat = Find(held->second.targetid());
+        auto* avatar = FindEntity(held->first);
+        auto* seat = FindEntity(held->second.targetid());
         auto* info = seat ? seat->GetComponent<InteractionInfoCom>() : nullptr;
         if (avatar && info && !SeatDataOf(*info)) {
             ++held;
@@ -90,7 +90,7 @@ void CharacterBasicsStateController::OnChangeBasicsState(const ChangeBasicsState
 }
 
 void CharacterBasicsStateController::ChangeState(const std::string& uid, const msg::simpleSyncBlock& block) {
-    auto* avatar = Find(uid);
+    auto* avatar = FindEntity(uid);
     if (!avatar) return VantoLog::error("statusPush 拿不到指定uid:" + uid + "实体");
     auto* ani = avatar->GetComponent<CharacterAniCom>();
     auto* model = avatar->GetComponent<CharacterModelCom>();
@@ -112,7 +112,7 @@ void CharacterBasicsStateController::ChangeState(const std::string& uid, const m
                 case CharacterAnimEnum::idle:
                     // Standing up, whether or not the seat had come by then.
                     _heldSeats.erase(uid);
-                    if (auto* seat = Find(block.targetid()); seat && seat->HasComponent<InteractionInfoCom>()) {
+                    if (auto* seat = FindEntity(block.targetid()); seat && seat->HasComponent<InteractionInfoCom>()) {
                         InteractionStand(uid, block, *avatar);
                     }
                     ani->IsIdle = true;
@@ -129,7 +129,7 @@ void CharacterBasicsStateController::ChangeState(const std::string& uid, const m
 
 void CharacterBasicsStateController::Sit(const std::string& uid, const msg::simpleSyncBlock& block, IEntity& avatar) {
     // A seat that the space does not have is passed over.
-    auto* seat = Find(block.targetid());
+    auto* seat = FindEntity(block.targetid());
     if (!seat) return;
     auto* info = seat->GetComponent<InteractionInfoCom>();
     if (!info) return VantoLog::error("interInfoCom == null");
@@ -143,12 +143,12 @@ void CharacterBasicsStateController::Sit(const std::string& uid, const msg::simp
 void CharacterBasicsStateController::InteractionSeat(const std::string& uid, const msg::simpleSyncBlock& block,
                                                      IEntity& avatar) {
     if (avatar.HasComponent<ChairPosCom>()) return;
-    auto* seat = Find(block.targetid());
+    auto* seat = FindEntity(block.targetid());
     auto* info = seat ? seat->GetComponent<InteractionInfoCom>() : nullptr;
     auto* seatData = info ? SeatDataOf(*info) : nullptr;
     const auto* group = seatData ? GroupByID(*seatData, block.extraint()) : nullptr;
     // A group that the seat does not have is passed over, and so is one whose place is missing from the model.
-    if (!group || !IsLive(group->SeatPoint)) return;
+    if (!group || !IsLiveObject(group->SeatPoint)) return;
 
     info->AddSeatPlayer(uid, {.SeatIndex = block.extraint(), .InteractionData = {.ID = block.targetid()}});
     auto& bus = *Vantoro::Init().Event;
@@ -168,7 +168,7 @@ void CharacterBasicsStateController::InteractionStand(const std::string& uid, co
     if (!avatar.HasComponent<ChairPosCom>()) return;
     avatar.RemoveComponent<ChairPosCom>();
 
-    auto* seat = Find(block.targetid());
+    auto* seat = FindEntity(block.targetid());
     auto* info = seat ? seat->GetComponent<InteractionInfoCom>() : nullptr;
     if (info && info->CurSeatPlayerInfo.contains(uid)) {
         // The group by its place in the list, where sitting down looks for its id.
@@ -178,7 +178,7 @@ void CharacterBasicsStateController::InteractionStand(const std::string& uid, co
                                        ? &seatData->GrounpPoints[index]
                                        : nullptr;
         auto& bus = *Vantoro::Init().Event;
-        if (group && IsLive(group->StandPoint)) {
+        if (group && IsLiveObject(group->StandPoint)) {
             const Vec3 stand = group->StandPoint->Position();
             bus.FireNow(ConstraintPlayPosEvent{.ConstraintPos = {stand.x, 0, stand.z},
                                                .ConstraintObjects = ConstraintObject::Character,
@@ -191,12 +191,12 @@ void CharacterBasicsStateController::InteractionStand(const std::string& uid, co
 
     if (auto* ani = avatar.GetComponent<CharacterAniCom>()) ani->ChangeInteractionAnim(InteractionStyle::None);
     auto* model = avatar.GetComponent<CharacterModelCom>();
-    if (!model || !IsLive(model->body)) return;
+    if (!model || !IsLiveObject(model->body)) return;
     if (auto* animator = model->body->GetComponentInChildren<Animator>()) animator->Play("Idle");
 }
 
 void CharacterBasicsStateController::OnHeartEffectTrigger(const HeartEffectTriggerEvent& event) {
-    auto* avatar = Find(event.UID);
+    auto* avatar = FindEntity(event.UID);
     if (!avatar) return;
     if (event.State == HEART_SHOW) return EffectShow(*avatar);
     EffectHide(*avatar);

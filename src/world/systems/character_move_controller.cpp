@@ -15,7 +15,7 @@ namespace {
 
 constexpr int BAD_PUSH = 400;
 /// The height of the coffee shop's stage.
-constexpr float STAGE_HEIGHT = 0.6f;
+constexpr float COFFEE_STAGE_HEIGHT = 0.6f;
 /// Of a straight batch of ten, the spacing of its samples.
 constexpr float SAMPLE_GAPS = 9;
 
@@ -82,7 +82,7 @@ void CharacterMoveController::OnOtherPlayerMove(const msg::MsgPosPush& push) {
 void CharacterMoveController::NationalOpenMCPushCallBack(const msg::MsgOpenMCPush& push) {
     if (!push.has_base()) return;
     Vantoro::Init().Event->FireNow(ConstraintPlayPosEvent{
-        .ConstraintPos = {DataMapper::MapPos2Float(push.posx()), push.onstage() ? STAGE_HEIGHT : 0,
+        .ConstraintPos = {DataMapper::MapPos2Float(push.posx()), push.onstage() ? COFFEE_STAGE_HEIGHT : 0,
                           DataMapper::MapPos2Float(push.posy())},
         .ConstraintObjects = ConstraintObject::Character,
         .UID = push.base().uid(),

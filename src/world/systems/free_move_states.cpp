@@ -15,7 +15,7 @@ constexpr float WHIRL_STEP_SECONDS = 0.01f;
 
 constexpr std::array<Vec3, QUARTERS> STARTS{Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(0, 0, -1), Vec3(-1, 0, 0)};
 
-void RaiseMoveStart() {
+void TellJoystickMoveStarted() {
     if (auto* holder = GameJoystick::Init(); holder && holder->Joystick) holder->Joystick->moveStarted();
 }
 
@@ -47,7 +47,7 @@ void FreeMove_WhirlState::Begin() {
     auto* player = _globals._playerEntity.Get();
     if (!player) return _globals.StateMachine.Change<FreeMove_MoveState>();
     const auto* ani = player->GetComponent<CharacterAniCom>();
-    if (!ani || ani->AniState() != CharacterAnimEnum::run) RaiseMoveStart();
+    if (!ani || ani->AniState() != CharacterAnimEnum::run) TellJoystickMoveStarted();
     _whirl = StartRoutine(this, Whirl());
 }
 

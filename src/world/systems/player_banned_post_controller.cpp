@@ -17,12 +17,12 @@
 namespace vantoro {
 namespace {
 
-EcsWorld* World() {
+EcsWorld* CurrentWorld() {
     return Vantoro::Init().EcsWorld.Get();
 }
 
-IEntity* OwnAvatar() {
-    auto* world = World();
+IEntity* SignedInAvatar() {
+    auto* world = CurrentWorld();
     return world ? world->GetEntityByNetID(AccountManager::Instance().Uid()) : nullptr;
 }
 
@@ -54,7 +54,7 @@ void PlayerBannedPostController::Destroy() {
 
 void PlayerBannedPostController::LeaveMeAloneReq() {
     // Before the own avatar exists there is no mode to switch from.
-    const auto* own = OwnAvatar();
+    const auto* own = SignedInAvatar();
     if (!own) return;
     msg::MsgLeaveMeAloneReq request;
     request.mutable_req()->set_uid(AccountManager::Instance().Uid());
@@ -68,7 +68,7 @@ void PlayerBannedPostController::LeaveMeAloneResp(const msg::MsgLeaveMeAloneResp
         Vantoro::Init().UIToast->ToastErrorCode(resp.codemsg());
         return;
     }
-    auto* own = OwnAvatar();
+    auto* own = SignedInAvatar();
     if (!own) return;
     // The server's answer decides, not what was asked.
     SetMarker(*own, resp.open());
@@ -83,7 +83,7 @@ void PlayerBannedPostController::LeaveMeAloneResp(const msg::MsgLeaveMeAloneResp
 }
 
 void PlayerBannedPostController::LeaveMeAlonePush(const msg::MsgLeaveMeAlonePush& push) {
-    auto* world = World();
+    auto* world = CurrentWorld();
     auto* entity = world ? world->GetEntityByNetID(push.uid()) : nullptr;
     if (entity) SetMarker(*entity, push.open());
 }

@@ -30,10 +30,6 @@ constexpr float MIN_TURN = 0.01f;
 /// Height of a stage over the floor, where the public microphone puts its anchors.
 constexpr float STAGE_HEIGHT = 0.6f;
 
-Vantoro& Root() {
-    return Vantoro::Init();
-}
-
 bool IsSeated(const IEntity& player) {
     return player.HasComponent<ChairPosCom>();
 }
@@ -49,8 +45,8 @@ CharacterController& ControllerOf(SceneObject& avatar) {
 
 void PlayerMoveController::Start() {
     BasePlayerController::Start();
-    auto& net = *Root().Net;
-    auto& events = *Root().Event;
+    auto& net = *Vantoro::Init().Net;
+    auto& events = *Vantoro::Init().Event;
     unListen.push_back(net.Listen<msg::MsgOpenMCPush>(this, &PlayerMoveController::NationalOpenMCPushCallBack));
     unListen.push_back(net.Listen<msg::MsgSoccerMoveResp>(this, &PlayerMoveController::SoccerMoveResp));
     _unSubscribesList.push_back(events.Subscribe<FootBallMoveLockEvent>(
@@ -153,7 +149,7 @@ void PlayerMoveController::SendPos(bool isSpecial) {
         pos.set_posz(listZ[i]);
         pos.set_rotation(listRotY[i]);
     }
-    Root().Net->Send(request);
+    Vantoro::Init().Net->Send(request);
 }
 
 void PlayerMoveController::ClearPlayerPos() {
@@ -180,13 +176,13 @@ void PlayerMoveController::SoccerMoveReq(int PosX, int PosY, int RotY) {
     pos.set_posx(PosX);
     pos.set_posy(PosY);
     pos.set_rotation(RotY);
-    Root().Net->Send(request);
+    Vantoro::Init().Net->Send(request);
 }
 
 void PlayerMoveController::SoccerMoveResp(const msg::MsgSoccerMoveResp& resp) {
     if (resp.codemsg().code() == 200) return;
     VantoLog::error(fmt::format("SoccerMoveResp:{}", resp.codemsg().code()));
-    Root().UIToast->ToastErrorCode(resp.codemsg());
+    Vantoro::Init().UIToast->ToastErrorCode(resp.codemsg());
 }
 
 void PlayerMoveController::ConstraintPlayPos(const ConstraintPlayPosEvent& constraint) {
@@ -197,7 +193,7 @@ void PlayerMoveController::ConstraintPlayPos(const ConstraintPlayPosEvent& const
     move.CharacterPosQueue.clear();
     move.CompensatePosQueue.clear();
     move.characterPos = constraint.ConstraintPos;
-    if (const auto* own = Root().EcsWorld->GetPlayerEntity(); own && IsSeated(*own)) {
+    if (const auto* own = Vantoro::Init().EcsWorld->GetPlayerEntity(); own && IsSeated(*own)) {
         move.characterRot = constraint.ConstraintRot;
     }
     // The old position stays, so that the next batch reports the jump.
@@ -212,7 +208,7 @@ void PlayerMoveController::ConstraintPlayPos(const ConstraintPlayPosEvent& const
 
 void PlayerMoveController::NationalOpenMCPushCallBack(const msg::MsgOpenMCPush& push) {
     if (!push.has_base() || push.base().uid() != AccountManager::Instance().Uid()) return;
-    Root().Event->FireNow(ConstraintPlayPosEvent{
+    Vantoro::Init().Event->FireNow(ConstraintPlayPosEvent{
         .ConstraintPos = Vec3(DataMapper::MapPos2Float(push.posx()), push.onstage() ? STAGE_HEIGHT : 0,
                               DataMapper::MapPos2Float(push.posy())),
         .ConstraintObjects = ConstraintObject::Player,

@@ -43,10 +43,6 @@ Spot KickOffSpot(const Place& square) {
     return square.colmar == "102" ? Spot{9, 24.8f} : Spot{8.14f, 49.3f};
 }
 
-int Thousandths(float units) {
-    return static_cast<int>(units * 1000);
-}
-
 /// The ball's path: a point for each frame of the clients, at 60 a second.
 constexpr int POINTS_A_SECOND = 60;
 constexpr auto POINT_TIME = std::chrono::microseconds(1'000'000 / POINTS_A_SECOND);

@@ -105,10 +105,6 @@ const SpawnArea& AreaOf(const Place& place) {
     return FindSquare(place.colmar)->area;
 }
 
-int Thousandths(float value) {
-    return static_cast<int>(std::lround(value * 1000));
-}
-
 /// Several pushes when the list would not fit into one frame.
 void SendPlayers(const User& to, const std::vector<const msg::playerDSV*>& players, int kind) {
     msg::MsgScenePush push;
@@ -212,7 +208,9 @@ std::vector<glm::vec2> Presence::PointsAmong(const std::vector<glm::vec2>& place
     constexpr int STEPS = 2;
     constexpr float STEP = SPAWN_GAP / (2 * STEPS);
     // Rounded to thousandths, as positions are, so that a point between two places is taken once.
-    const auto key = [](glm::vec2 point) { return std::pair(Thousandths(point.x), Thousandths(point.y)); };
+    const auto key = [](glm::vec2 point) {
+        return std::pair(RoundedThousandths(point.x), RoundedThousandths(point.y));
+    };
     std::set<std::pair<int, int>> isPlace;
     for (const glm::vec2 place : places) isPlace.insert(key(place));
     // Between the places of a square of the grid, or of its side: on floor that they show to be free.
@@ -240,8 +238,8 @@ std::vector<glm::vec2> Presence::PointsAmong(const std::vector<glm::vec2>& place
     const glm::vec2 first = places.front();
     std::ranges::sort(nearestFirst, {}, [first](glm::vec2 point) {
         const glm::vec2 off = point - first;
-        return std::tuple(Thousandths(glm::dot(off, off)), Thousandths(std::abs(off.y)), Thousandths(off.y),
-                          Thousandths(off.x));
+        return std::tuple(RoundedThousandths(glm::dot(off, off)), RoundedThousandths(std::abs(off.y)),
+                          RoundedThousandths(off.y), RoundedThousandths(off.x));
     });
     return nearestFirst;
 }
@@ -257,8 +255,8 @@ Presence::Occupant& Presence::Enter(const msg::basePlayer& profile, const User* 
     msg::playerDSV& state = occupant.state;
     *state.mutable_base() = profile;
     const glm::vec2 at = FreePlace(space, SpawnPlaces(place));
-    state.set_posx(Thousandths(at.x));
-    state.set_posy(Thousandths(at.y));
+    state.set_posx(RoundedThousandths(at.x));
+    state.set_posy(RoundedThousandths(at.y));
     state.set_rotation(SPAWN_YAW);
     state.set_scenestatus(1);
     state.mutable_tag()->set_star(profile.isstar());

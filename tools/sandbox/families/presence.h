@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -23,6 +24,16 @@ class VoiceChannels;
 inline const Status UNKNOWN_SPACE{4554, "这里去不了哦"};
 inline const Status NOT_IN_A_SPACE{4555, "还没有进入这里"};
 inline const Status NOT_ALLOWED{4403, "你还不能这样做哦"};
+
+/// A length or an angle in the wire's thousandths, cut toward zero.
+inline int Thousandths(float value) {
+    return static_cast<int>(value * 1000);
+}
+
+/// A length or an angle in the wire's thousandths, rounded to the nearest.
+inline int RoundedThousandths(float value) {
+    return static_cast<int>(std::lround(value * 1000));
+}
 
 /// A space that can be entered. Its id is "colmar-town-space", the space being all that follows the second "-".
 struct Place {

@@ -13,7 +13,7 @@ namespace {
 /// A client samples its avatar on every fixed step.
 constexpr float FIXED_STEP_SECONDS = 0.02f;
 constexpr float SAMPLE_DISTANCE = Residents::SPEED * FIXED_STEP_SECONDS;
-constexpr int ANIMATION_BLOCK = 2, BASIC_ANIMATION = 1, IDLE = 0, WALKING = 1;
+constexpr int BASIC_BLOCK_TYPE = 2, BASIC_BLOCK_KEY = 1, IDLE = 0, WALKING = 1;
 
 constexpr std::array NAMES{"小满", "阿橙", "团子", "木木", "星河", "糖糖",
                            "阿青", "豆豆", "小鹿", "暖阳", "栗子", "一一"};
@@ -37,10 +37,6 @@ std::vector<Waypoint> Ring(glm::vec2 centre, float radius, bool clockwise, int p
     return ring;
 }
 
-int Thousandths(float value) {
-    return static_cast<int>(value * 1000);
-}
-
 /// In [0, 360), 0 facing +z and 90 facing +x.
 float YawOf(glm::vec2 direction) {
     const float degrees = std::atan2(direction.x, direction.y) * 180 / std::numbers::pi_v<float>;
@@ -61,8 +57,8 @@ msg::basePlayer ProfileOf(int index) {
 
 msg::simpleSyncBlock AnimationBlock(const std::string& uid, int state) {
     msg::simpleSyncBlock block;
-    block.set_ssbtype(ANIMATION_BLOCK);
-    block.set_key(BASIC_ANIMATION);
+    block.set_ssbtype(BASIC_BLOCK_TYPE);
+    block.set_key(BASIC_BLOCK_KEY);
     block.set_value(state);
     block.set_originid(uid);
     return block;

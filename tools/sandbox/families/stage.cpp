@@ -32,10 +32,6 @@ const StageLayout* LayoutOf(const Place& place) {
     return nullptr;
 }
 
-int Thousandths(float units) {
-    return static_cast<int>(std::lround(units * 1000));
-}
-
 /// The stage of each space that has one: who stands on it, who hears it, and its lock. Loop thread only.
 class Stages {
 public:
@@ -174,15 +170,15 @@ private:
         // Those who do not listen see the move too, and newcomers see an anchor standing on the stage, not in it.
         google::protobuf::RepeatedPtrField<msg::easyPos> samples;
         msg::easyPos& at = *samples.Add();
-        at.set_posx(Thousandths(spot.x));
-        at.set_posy(Thousandths(spot.y));
-        at.set_posz(onStage ? Thousandths(STAGE_HEIGHT) : 0);
+        at.set_posx(RoundedThousandths(spot.x));
+        at.set_posy(RoundedThousandths(spot.y));
+        at.set_posz(onStage ? RoundedThousandths(STAGE_HEIGHT) : 0);
         at.set_rotation(occupant.state.rotation());
         _presence.Move(occupant, samples);
         msg::MsgOpenMCPush push;
         *push.mutable_base() = occupant.state.base();
-        push.set_posx(Thousandths(spot.x));
-        push.set_posy(Thousandths(spot.y));
+        push.set_posx(RoundedThousandths(spot.x));
+        push.set_posy(RoundedThousandths(spot.y));
         push.set_onstage(onStage);
         push.set_mid(stage.number);
         push.set_mcblock(stage.locked);

@@ -8,14 +8,14 @@
 namespace vantoro::sandbox {
 namespace {
 
-const Status EMPTY_POST{4422, "输入不可以为空哦"};
-const Status NO_SUCH_POST{4556, "这条动态已经不在了"};
+const Status EMPTY_STAR_POST{4422, "输入不可以为空哦"};
+const Status NO_SUCH_STAR_POST{4556, "这条动态已经不在了"};
 const Status NO_SUCH_STAR{4560, "没有这颗小星星"};
 const Status NO_SUCH_SHOW{4561, "这场演出已经结束了"};
 const Status SOLD_OUT{4550, "票已经被抢光了"};
 const Status NOT_RESERVED{4562, "你还没有预订这场演出"};
 
-constexpr int PAGE = 10;
+constexpr int STAR_POSTS_PAGE = 10;
 constexpr std::int64_t DAY = 86'400, HOUR = 3'600;
 /// Server times are read at UTC+8.
 constexpr std::int64_t ZONE = 8 * HOUR;
@@ -47,7 +47,7 @@ const Seed STARS[] = {
     {"star-lin", "林间一只很长名字的小松鼠", 105, 7, "森林里的故事收集者", Show{"松果故事会", 3, 19, 60, 3}, 2},
 };
 
-constexpr const char* WORDS[] = {
+constexpr const char* STAR_POST_WORDS[] = {
     "今晚八点咖啡馆见，带上你想听的歌🎸", "新写了一首小歌，叫《池塘边的鸭子》", "谢谢昨天来听歌的每一位！",
     "下雨天适合听民谣  也适合发呆",       "<i>这不是斜体</i>，只是几个字",      "今天试了新的和弦，手指有点疼😂",
     "有人想听什么歌吗？留言告诉我",       "广场的晚霞，今天是粉色的",
@@ -104,7 +104,7 @@ public:
             for (int i = 0; i < seed.posts; ++i) {
                 StarPost post;
                 post.mes.set_mesid(NextId());
-                post.mes.set_mescontent(WORDS[i % std::size(WORDS)]);
+                post.mes.set_mescontent(STAR_POST_WORDS[i % std::size(STAR_POST_WORDS)]);
                 post.mes.set_mescreat(now - static_cast<std::int64_t>(seed.posts - i) * 5 * HOUR);
                 *post.mes.mutable_author() = star.profile;
                 post.baseLikes = (i * 7) % 30;
@@ -146,14 +146,14 @@ private:
     int _lastId = 0;
 };
 
-msg::vtMes View(const StarPost& post, const std::string& viewerUid) {
+msg::vtMes StarPostView(const StarPost& post, const std::string& viewerUid) {
     msg::vtMes mes = post.mes;
     mes.set_meslikesnum(post.baseLikes + static_cast<int>(post.likers.size()));
     mes.set_islike(post.likers.contains(viewerUid));
     return mes;
 }
 
-bool IsBlank(const std::string& text) {
+bool IsAllSpace(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
@@ -164,7 +164,7 @@ void ServeStars(GameServer& server, Users& users, Presence& presence) {
     const auto post = [stars](const std::string& starUid, const std::string& id) -> std::vector<StarPost>::iterator {
         auto& feed = stars->Find(starUid).feed;
         const auto found = std::ranges::find_if(feed, [&](const StarPost& p) { return p.mes.mesid() == id; });
-        if (found == feed.end()) throw NO_SUCH_POST;
+        if (found == feed.end()) throw NO_SUCH_STAR_POST;
         return found;
     };
     // As the viewer sees the star: the followers, and where the star is now.
@@ -235,22 +235,22 @@ void ServeStars(GameServer& server, Users& users, Presence& presence) {
             const auto& feed = stars->Find(request.starid()).feed;
             auto end = feed.begin();
             while (end != feed.end() && end->mes.mescreat() < request.lastindex()) ++end;
-            const auto begin = end - std::min<std::ptrdiff_t>(PAGE, end - feed.begin());
-            for (auto post = begin; post != end; ++post) *reply.add_feelinglist() = View(*post, user.Uid());
+            const auto begin = end - std::min<std::ptrdiff_t>(STAR_POSTS_PAGE, end - feed.begin());
+            for (auto post = begin; post != end; ++post) *reply.add_feelinglist() = StarPostView(*post, user.Uid());
         });
 
     // Only a star writes, on its own feed.
     server.Handle<msg::MsgCreateStarFeelingReq, msg::MsgCreateStarFeelingResp>(
         [=](User& user, const auto& request, auto& reply) {
             if (!user.profile.isstar()) throw NOT_ALLOWED;
-            if (IsBlank(request.content())) throw EMPTY_POST;
+            if (IsAllSpace(request.content())) throw EMPTY_STAR_POST;
             StarPost post;
             post.mes.set_mesid(stars->NextId());
             post.mes.set_mescontent(request.content());
             post.mes.set_mescreat(std::time(nullptr));
             *post.mes.mutable_author() = user.profile;
             stars->Of(user.profile).feed.push_back(post);
-            *reply.mutable_singlemes() = View(post, user.Uid());
+            *reply.mutable_singlemes() = StarPostView(post, user.Uid());
             Log("{} posts on the own feed", user.Uid());
         });
 

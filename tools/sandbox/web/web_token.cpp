@@ -8,14 +8,14 @@
 namespace vantoro::sandbox {
 namespace {
 
-const unsigned char* BytesOf(std::string_view text) {
+const unsigned char* UnsignedData(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
 std::string Encode(std::string_view bytes) {
     std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    text.resize(
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), BytesOf(bytes), static_cast<int>(bytes.size())));
+    text.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), UnsignedData(bytes),
+                                static_cast<int>(bytes.size())));
     while (text.ends_with('=')) text.pop_back();
     for (char& c : text) c = c == '+' ? '-' : c == '/' ? '_' : c;
     return text;
@@ -31,7 +31,7 @@ std::optional<std::string> Decode(std::string_view text) {
     if (padding == 3) return std::nullopt;
     padded.append(padding, '=');
     std::string bytes(padded.size() / 4 * 3, '\0');
-    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()), BytesOf(padded),
+    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()), UnsignedData(padded),
                                        static_cast<int>(padded.size()));
     if (length < 0) return std::nullopt;
     bytes.resize(length - padding);
@@ -41,7 +41,7 @@ std::optional<std::string> Decode(std::string_view text) {
 std::string Signature(std::string_view signedPart, std::string_view key) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), BytesOf(signedPart), signedPart.size(), digest,
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), UnsignedData(signedPart), signedPart.size(), digest,
          &length);
     return Encode({reinterpret_cast<const char*>(digest), length});
 }

@@ -13,7 +13,7 @@ QByteArray BytesOf(const std::vector<T>& values) {
     return {reinterpret_cast<const char*>(values.data()), static_cast<qsizetype>(values.size() * sizeof(T))};
 }
 
-void Fill(QQuick3DGeometry& geometry, const Mesh::Surface& surface) {
+void FillGeometry(QQuick3DGeometry& geometry, const Mesh::Surface& surface) {
     using Attribute = QQuick3DGeometry::Attribute;
     geometry.setVertexData(BytesOf(surface.vertices));
     geometry.setIndexData(BytesOf(surface.indices));
@@ -28,7 +28,7 @@ void Fill(QQuick3DGeometry& geometry, const Mesh::Surface& surface) {
 
 Batch::Batch(const MeshPtr& mesh, const Kind& kind, std::unique_ptr<QQuick3DObject> model)
     : _mesh(mesh), _blended(kind.surface->blended), _model(std::move(model)) {
-    Fill(_geometry, *kind.surface);
+    FillGeometry(_geometry, *kind.surface);
     _model->setProperty("lit", kind.surface->lit);
     _model->setProperty("blended", kind.surface->blended);
     _model->setProperty("doubleSided", kind.surface->doubleSided);

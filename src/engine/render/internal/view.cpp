@@ -11,16 +11,16 @@ namespace vantoro {
 namespace {
 
 /// Qt's space is ours with z turned round.
-QVector3D ToQt(Vec3 vector) {
+QVector3D ToQt3D(Vec3 vector) {
     return {vector.x, vector.y, -vector.z};
 }
 
-QQuaternion ToQt(Quat rotation) {
+QQuaternion ToQt3D(Quat rotation) {
     return {rotation.w, -rotation.x, -rotation.y, rotation.z};
 }
 
 /// Not a `QColor`, which Qt would make linear on its way to the shader.
-QVector3D ToQt(Color color) {
+QVector3D ToQt3D(Color color) {
     return {color.r, color.g, color.b};
 }
 
@@ -90,15 +90,15 @@ void View::FillHost() {
 }
 
 void View::LookThrough(const Camera& camera) {
-    _item->setProperty("eye", ToQt(camera.Object().Position()));
-    _item->setProperty("heading", ToQt(camera.Object().Rotation()));
+    _item->setProperty("eye", ToQt3D(camera.Object().Position()));
+    _item->setProperty("heading", ToQt3D(camera.Object().Rotation()));
     _item->setProperty("fieldOfView", camera.fieldOfView);
     _item->setProperty("nearPlane", camera.nearPlane);
     _item->setProperty("farPlane", camera.farPlane);
-    _item->setProperty("background", ToQt(camera.background));
-    _item->setProperty("toSun", ToQt(-Normalized(camera.sunDirection)));
-    _item->setProperty("sunColor", ToQt(camera.sunColor));
-    _item->setProperty("ambientColor", ToQt(camera.ambientColor));
+    _item->setProperty("background", ToQt3D(camera.background));
+    _item->setProperty("toSun", ToQt3D(-Normalized(camera.sunDirection)));
+    _item->setProperty("sunColor", ToQt3D(camera.sunColor));
+    _item->setProperty("ambientColor", ToQt3D(camera.ambientColor));
 }
 
 void View::Collect(const Camera& camera, const std::vector<Ref<MeshRenderer>>& renderers) {

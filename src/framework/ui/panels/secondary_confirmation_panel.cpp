@@ -3,8 +3,8 @@
 namespace vantoro {
 namespace {
 
-const Vec2 HIDDEN{0, -1000};
-const Vec2 SHOWN{0, 0};
+const Vec2 SHEET_HIDDEN{0, -1000};
+const Vec2 SHEET_SHOWN{0, 0};
 constexpr float RISE_SECONDS = 0.15f;
 constexpr float SINK_SECONDS = 0.1f;
 
@@ -15,7 +15,7 @@ void SecondaryConfirmationPanel::OnInit() {
         Bind<ui::Button>(name).OnClick(this, &SecondaryConfirmationPanel::CloseBtnOnClick);
     Bind<ui::Button>("confirm").OnClick(this, &SecondaryConfirmationPanel::ConfirmationBtnOnClick);
     _confirmationBg = Bind("sheet");
-    _confirmationBg.SetAnchoredPosition(HIDDEN);
+    _confirmationBg.SetAnchoredPosition(SHEET_HIDDEN);
 }
 
 void SecondaryConfirmationPanel::OnShow() {
@@ -26,11 +26,11 @@ void SecondaryConfirmationPanel::OnShow() {
     info.TitleSpans.empty() ? message.SetText(info.TitleText) : message.SetSpans(info.TitleSpans);
     message.SetFontSize(info.TitleFontSize);
     Bind<ui::Button>("confirm").SetText(info.ConfirmationBtnText);
-    _confirmationBg.MoveTo(SHOWN, RISE_SECONDS);
+    _confirmationBg.MoveTo(SHEET_SHOWN, RISE_SECONDS);
 }
 
 void SecondaryConfirmationPanel::Close(const Action& act) {
-    _confirmationBg.MoveTo(HIDDEN, SINK_SECONDS).OnComplete(this, [this, act] {
+    _confirmationBg.MoveTo(SHEET_HIDDEN, SINK_SECONDS).OnComplete(this, [this, act] {
         UIBase::Close();
         act();
     });

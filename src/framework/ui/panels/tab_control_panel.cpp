@@ -5,8 +5,8 @@
 namespace vantoro {
 namespace {
 
-const Vec2 HIDDEN{0, -900};
-const Vec2 SHOWN{0, 0};
+const Vec2 PANEL_HIDDEN{0, -900};
+const Vec2 PANEL_SHOWN{0, 0};
 constexpr float SLIDE_SECONDS = 0.2f;
 
 }  // namespace
@@ -23,7 +23,7 @@ void TabControlItem::OnHide() {
 
 void TabControlPanel::OnInit() {
     _panel = Bind("sheet");
-    _panel.SetAnchoredPosition(HIDDEN);
+    _panel.SetAnchoredPosition(PANEL_HIDDEN);
     for (const auto& entry : Data<std::vector<TabControl>>("TabControlList")) CreateTabItem(entry);
     for (const auto* name : {"close", "outside"}) {
         AutoClear(Bind<ui::Button>(name).Clicked(), _eventGroup).Add(this, &TabControlPanel::CloseOnClickBtn);
@@ -37,11 +37,11 @@ void TabControlPanel::CreateTabItem(const TabControl& tabControl) {
 }
 
 void TabControlPanel::OnShow() {
-    _panel.MoveTo(SHOWN, SLIDE_SECONDS);
+    _panel.MoveTo(PANEL_SHOWN, SLIDE_SECONDS);
 }
 
 void TabControlPanel::CloseOnClickBtn() {
-    _panel.MoveTo(HIDDEN, SLIDE_SECONDS).OnComplete(this, &TabControlPanel::Close);
+    _panel.MoveTo(PANEL_HIDDEN, SLIDE_SECONDS).OnComplete(this, &TabControlPanel::Close);
 }
 
 void TabControlPanel::OnHide() {

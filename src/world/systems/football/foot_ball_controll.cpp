@@ -15,36 +15,31 @@ namespace vantoro {
 namespace {
 
 constexpr int BALL_ENTITY = 3;
-constexpr char AUTUMN_COLMAR[] = "102";
 
 struct GoalThresholds {
     float up;
     float down;
 };
 
-Vantoro& Root() {
-    return Vantoro::Init();
-}
-
-Vec3 OnPitch(const msg::ballTrail& point) {
+Vec3 TrailPointOnPitch(const msg::ballTrail& point) {
     return {DataMapper::MapPos2Float(point.hitpointx()), FootBallCom::DefFootBallY,
             DataMapper::MapPos2Float(point.hitpointy())};
 }
 
 IEntity* Ball() {
-    auto* world = Root().EcsWorld.Get();
+    auto* world = Vantoro::Init().EcsWorld.Get();
     return world ? world->GetEntityByNetID(FootBallControll::FootBallName) : nullptr;
 }
 
 bool OwnAvatarPlays() {
-    auto* world = Root().EcsWorld.Get();
+    auto* world = Vantoro::Init().EcsWorld.Get();
     auto* own = world ? world->GetPlayerEntity() : nullptr;
     const auto* place = own ? own->GetComponent<PlaceCom>() : nullptr;
     return place && place->CurPlayerPlace == PlayerPlace::FootBall;
 }
 
 GoalThresholds ThresholdsHere() {
-    if (GameSpaceInfo::Instance().CurrentColmarID == AUTUMN_COLMAR) return {28, 23};
+    if (GameSpaceInfo::Instance().CurrentColmarID == FootBallCom::AUTUMN_COLMAR) return {28, 23};
     return {50, 45};
 }
 
@@ -55,8 +50,10 @@ bool FootBallControll::IsCareEntity(const IEntity& entity) const {
 }
 
 void FootBallControll::Start() {
-    _soccerBallPushListen = Root().Net->Listen<msg::MsgSoccerBallPush>(this, &FootBallControll::SoccerBallPush);
-    _soccerGoalPushListen = Root().Net->Listen<msg::MsgSoccerGoalPush>(this, &FootBallControll::SoccerGoalPush);
+    _soccerBallPushListen =
+        Vantoro::Init().Net->Listen<msg::MsgSoccerBallPush>(this, &FootBallControll::SoccerBallPush);
+    _soccerGoalPushListen =
+        Vantoro::Init().Net->Listen<msg::MsgSoccerGoalPush>(this, &FootBallControll::SoccerGoalPush);
 }
 
 void FootBallControll::Destroy() {
@@ -66,9 +63,9 @@ void FootBallControll::Destroy() {
 }
 
 void FootBallControll::CreateBall(const std::string& uid, const msg::ballTrail& ballTrail) {
-    auto* world = Root().EcsWorld.Get();
+    auto* world = Vantoro::Init().EcsWorld.Get();
     if (!world || world->GetEntityByNetID(uid)) return;
-    auto* ball = world->CreateEntity(BALL_ENTITY, OnPitch(ballTrail), uid);
+    auto* ball = world->CreateEntity(BALL_ENTITY, TrailPointOnPitch(ballTrail), uid);
     if (!ball) return;
     if (auto* com = ball->GetComponent<FootBallCom>()) com->Ball = &ball->GetSceneObject();
 }
@@ -80,7 +77,7 @@ void FootBallControll::SoccerBallPush(const msg::MsgSoccerBallPush& push) {
     auto* com = ball ? ball->GetComponent<FootBallCom>() : nullptr;
     if (!com) return;
     com->ClearQueues();
-    com->FrameEndPoint = OnPitch(*push.trails().rbegin());
+    com->FrameEndPoint = TrailPointOnPitch(*push.trails().rbegin());
     if (com->FrameEndPoint == FootBallCom::DefPos) {
         // Parked: a goal that this client did not see, as it came later.
         if (com->CurFootBallState() == FootBallState::Nil && com->LastFootBallState() != FootBallState::Goal) {
@@ -89,12 +86,12 @@ void FootBallControll::SoccerBallPush(const msg::MsgSoccerBallPush& push) {
         return;
     }
     if (com->LastFootBallState() == FootBallState::Goal) com->SetCurFootBallState(FootBallState::Normal);
-    for (const auto& point : push.trails()) com->BallPos.push_back(OnPitch(point));
+    for (const auto& point : push.trails()) com->BallPos.push_back(TrailPointOnPitch(point));
     for (const int frame : push.frames()) com->BallFrame.push_back(frame);
 }
 
 void FootBallControll::SoccerGoalPush(const msg::MsgSoccerGoalPush& /*push*/) {
-    if (OwnAvatarPlays()) Root().Event->FireNow(ToastEvent{.ToastMsg = GOAL_TOAST, .IsLong = false});
+    if (OwnAvatarPlays()) Vantoro::Init().Event->FireNow(ToastEvent{.ToastMsg = GOAL_TOAST, .IsLong = false});
     auto* ball = Ball();
     auto* com = ball ? ball->GetComponent<FootBallCom>() : nullptr;
     // A goal without a ball here shows its toast only.
@@ -105,9 +102,9 @@ void FootBallControll::SoccerGoalPush(const msg::MsgSoccerGoalPush& /*push*/) {
     _upEffectPos = up;
     _downEffectPos = down;
     if (z >= _upEffectPos) {
-        Root().Event->FireNow(FootBallEffectEvent{.IsUpEffect = true});
+        Vantoro::Init().Event->FireNow(FootBallEffectEvent{.IsUpEffect = true});
     } else if (z <= _downEffectPos) {
-        Root().Event->FireNow(FootBallEffectEvent{.IsUpEffect = false});
+        Vantoro::Init().Event->FireNow(FootBallEffectEvent{.IsUpEffect = false});
     }
     com->ClearQueues();
     com->FrameEndPoint = FootBallCom::DefPos;

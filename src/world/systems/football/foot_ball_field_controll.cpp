@@ -31,21 +31,17 @@ namespace {
 enum class RosterChange { Joined = 1, Left = 2, Refresh = 3 };
 constexpr char BALL_NET_ID[] = "soccerball";
 
-Vantoro& Root() {
-    return Vantoro::Init();
-}
-
-const std::string& Uid() {
+const std::string& OwnUid() {
     return AccountManager::Instance().Uid();
 }
 
-IEntity* Find(const std::string& uid) {
-    const auto* world = Root().EcsWorld.Get();
+IEntity* FindPlayer(const std::string& uid) {
+    const auto* world = Vantoro::Init().EcsWorld.Get();
     return world ? world->GetEntityByNetID(uid) : nullptr;
 }
 
 IEntity* OwnAvatar() {
-    const auto* world = Root().EcsWorld.Get();
+    const auto* world = Vantoro::Init().EcsWorld.Get();
     return world ? world->GetPlayerEntity() : nullptr;
 }
 
@@ -53,7 +49,7 @@ const char* TrueFalse(bool value) {
     return value ? "True" : "False";
 }
 
-Vec3 OnPitch(int posX, int posY) {
+Vec3 PlaceOnPitch(int posX, int posY) {
     return {DataMapper::MapPos2Float(posX), 0, DataMapper::MapPos2Float(posY)};
 }
 
@@ -67,12 +63,12 @@ bool IsNil(const IEntity& avatar) {
 }
 
 void PlaceOwnAvatar(Vec3 position) {
-    Root().Event->FireNow(
+    Vantoro::Init().Event->FireNow(
         ConstraintPlayPosEvent{.ConstraintPos = position, .ConstraintObjects = ConstraintObject::Player});
 }
 
 void PlaceOther(const std::string& uid, Vec3 position) {
-    Root().Event->FireNow(ConstraintPlayPosEvent{
+    Vantoro::Init().Event->FireNow(ConstraintPlayPosEvent{
         .ConstraintPos = position, .ConstraintObjects = ConstraintObject::Character, .UID = uid});
 }
 
@@ -84,8 +80,8 @@ bool FootBallFieldControll::IsCareEntity(const IEntity& entity) const {
 }
 
 void FootBallFieldControll::Start() {
-    auto& events = *Root().Event;
-    auto& net = *Root().Net;
+    auto& events = *Vantoro::Init().Event;
+    auto& net = *Vantoro::Init().Net;
     unSubscribes.push_back(events.Subscribe<EQSoccerGroundReqEvent>(this, &FootBallFieldControll::EQSoccerGroundReq));
     unSubscribes.push_back(events.Subscribe<EnterSGRangeReqEvent>(this, &FootBallFieldControll::EnterSGRangeReq));
     unSubscribes.push_back(events.Subscribe<vantoro::EnterFootBallSelectTeamEvent>(
@@ -109,7 +105,7 @@ FootBallFieldCom* FootBallFieldControll::Roster() {
 
 void FootBallFieldControll::QuitFootBallRange() {
     if (auto* roster = Roster()) roster->ClearInfo();
-    if (Find(BALL_NET_ID)) SceneStateTool::DestroyPlayerEntities(std::string(BALL_NET_ID));
+    if (FindPlayer(BALL_NET_ID)) SceneStateTool::DestroyPlayerEntities(std::string(BALL_NET_ID));
 }
 
 // ---- Range ----
@@ -119,10 +115,11 @@ void FootBallFieldControll::EnterSGRangeReq(const EnterSGRangeReqEvent& notice) 
         QuitFootBallRange();
     } else {
         msg::MsgEnterSGRangeReq request;
-        request.mutable_req()->set_uid(Uid());
-        Root().Net->SendAndListen<msg::MsgEnterSGRangeResp>(request, this, [](const msg::MsgEnterSGRangeResp& reply) {
-            if (reply.codemsg().code() != 200) Root().UIToast->ToastErrorCode(reply.codemsg());
-        });
+        request.mutable_req()->set_uid(OwnUid());
+        Vantoro::Init().Net->SendAndListen<msg::MsgEnterSGRangeResp>(
+            request, this, [](const msg::MsgEnterSGRangeResp& reply) {
+                if (reply.codemsg().code() != 200) Vantoro::Init().UIToast->ToastErrorCode(reply.codemsg());
+            });
     }
     _isFootBallScope = notice.IsEnter;
 }
@@ -130,7 +127,7 @@ void FootBallFieldControll::EnterSGRangeReq(const EnterSGRangeReqEvent& notice) 
 void FootBallFieldControll::EnterFootBallSelectTeamEvent() {
     auto* roster = Roster();
     if (!roster) return;
-    Root().UIRoot->Show<ConfirmFootBallPanel>({{"teamData", roster->FootBallFieldTeam}});
+    Vantoro::Init().UIRoot->Show<ConfirmFootBallPanel>({{"teamData", roster->FootBallFieldTeam}});
 }
 
 // ---- Joining and leaving a side ----
@@ -141,14 +138,14 @@ void FootBallFieldControll::EQSoccerGroundReq(const EQSoccerGroundReqEvent& requ
         enter.mutable_req()->set_uid(request.UID);
         enter.set_red(request.IsRed);
         isRed = request.IsRed;
-        Root().Net->Send(enter);
+        Vantoro::Init().Net->Send(enter);
         VantoLog::Debug(std::string("进入足球场  队伍:") + TrueFalse(isRed));
     } else {
         msg::MsgQuitSoccerGroundReq quit;
         quit.mutable_req()->set_uid(request.UID);
         // The exit point has locked the reports before asking.
         _isQuitting = true;
-        Root().Net->Send(quit);
+        Vantoro::Init().Net->Send(quit);
         VantoLog::Debug(std::string("退出足球场  队伍:") + TrueFalse(isRed));
     }
 }
@@ -156,39 +153,41 @@ void FootBallFieldControll::EQSoccerGroundReq(const EQSoccerGroundReqEvent& requ
 void FootBallFieldControll::EnterSoccerGroundResp(const msg::MsgEnterSoccerGroundResp& reply) {
     auto* avatar = OwnAvatar();
     if (reply.codemsg().code() == 200 && avatar) {
-        Root().Event->FireNow(ClearTeamRoomInfoCommand{});
-        Root().Event->FireNow(ConstraintClearPlayerPosEvent{});
+        Vantoro::Init().Event->FireNow(ClearTeamRoomInfoCommand{});
+        Vantoro::Init().Event->FireNow(ConstraintClearPlayerPosEvent{});
         SetPlace(*avatar, PlayerPlace::FootBall);
         if (auto* roster = avatar->GetComponent<FootBallFieldCom>())
             roster->AddPlayer(AccountManager::Instance().AccountInfo, isRed);
-        PlaceOwnAvatar(OnPitch(reply.posx(), reply.posy()));
-        Root().UIRoot->Hide<PlayerChatSystem>();
+        PlaceOwnAvatar(PlaceOnPitch(reply.posx(), reply.posy()));
+        Vantoro::Init().UIRoot->Hide<PlayerChatSystem>();
         if (auto* roster = avatar->GetComponent<FootBallFieldCom>()) {
-            Root().UIRoot->Show<FootBallChatPanel>(
+            Vantoro::Init().UIRoot->Show<FootBallChatPanel>(
                 {{"PlayerInfo", roster->FootBallFieldTeam}, {"Groundid", reply.groundid()}});
         }
         VantoLog::Debug(std::string("自己进入足球场 isRed:") + TrueFalse(isRed));
     } else if (reply.codemsg().code() != 200) {
-        Root().UIToast->ToastErrorCode(reply.codemsg());
+        Vantoro::Init().UIToast->ToastErrorCode(reply.codemsg());
     }
-    if (Root().UIRoot->GetTargetPanelIsOpen<ConfirmFootBallPanel>()) Root().UIRoot->Hide<ConfirmFootBallPanel>();
+    if (Vantoro::Init().UIRoot->GetTargetPanelIsOpen<ConfirmFootBallPanel>())
+        Vantoro::Init().UIRoot->Hide<ConfirmFootBallPanel>();
 }
 
 void FootBallFieldControll::QuitSoccerGroundResp(const msg::MsgQuitSoccerGroundResp& reply) {
     _isQuitting = false;
     if (reply.codemsg().code() != 200) {
-        Root().UIToast->ToastErrorCode(reply.codemsg());
+        Vantoro::Init().UIToast->ToastErrorCode(reply.codemsg());
         // The exit point locked the reports before asking; left locked, the others would see the user frozen.
         ReleaseReports();
         return;
     }
     auto* avatar = OwnAvatar();
     if (avatar) SetPlace(*avatar, PlayerPlace::Nil);
-    Root().UIRoot->Hide<FootBallChatPanel>();
-    if (!Root().UIRoot->GetTargetPanelIsOpen<PlayerChatSystem>()) Root().UIRoot->Show<PlayerChatSystem>();
-    const Vec3 position = OnPitch(reply.posx(), reply.posy());
+    Vantoro::Init().UIRoot->Hide<FootBallChatPanel>();
+    if (!Vantoro::Init().UIRoot->GetTargetPanelIsOpen<PlayerChatSystem>())
+        Vantoro::Init().UIRoot->Show<PlayerChatSystem>();
+    const Vec3 position = PlaceOnPitch(reply.posx(), reply.posy());
     PlaceOwnAvatar(position);
-    Root().Event->FireNow(PushPlayerPosEvent{});
+    Vantoro::Init().Event->FireNow(PushPlayerPosEvent{});
     ReleaseReports();
     VantoLog::Debug(
         fmt::format("自己退出足球场  playerPos:({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z));
@@ -201,12 +200,12 @@ void FootBallFieldControll::ExitScene() {
     if (!avatar || IsNil(*avatar)) return;
     // The server takes a leaver off the pitch, and refuses each report that comes after the leave.
     _isLeavingSpace = true;
-    Root().Event->FireNow(FootBallMoveLockEvent{.IsLock = true});
+    Vantoro::Init().Event->FireNow(FootBallMoveLockEvent{.IsLock = true});
 }
 
 void FootBallFieldControll::ReleaseReports() const {
     // A quit from the exit point and a leave of the space may both be under way: the reports go again once neither is.
-    if (!_isLeavingSpace && !_isQuitting) Root().Event->FireNow(FootBallMoveLockEvent{.IsLock = false});
+    if (!_isLeavingSpace && !_isQuitting) Vantoro::Init().Event->FireNow(FootBallMoveLockEvent{.IsLock = false});
 }
 
 void FootBallFieldControll::LeaveScenceResp(const msg::MsgLeaveScenceResp& reply) {
@@ -219,9 +218,10 @@ void FootBallFieldControll::LeaveScenceResp(const msg::MsgLeaveScenceResp& reply
     auto* avatar = OwnAvatar();
     if (!avatar || IsNil(*avatar)) return;
     // Also when the server moves the user without being asked.
-    Root().Event->FireNow(FootBallMoveLockEvent{.IsLock = true});
+    Vantoro::Init().Event->FireNow(FootBallMoveLockEvent{.IsLock = true});
     // The match's room shares the one team channel with the team rooms, which the change of space is about to leave.
-    if (Root().UIRoot->GetTargetPanelIsOpen<FootBallChatPanel>()) Root().UIRoot->Hide<FootBallChatPanel>();
+    if (Vantoro::Init().UIRoot->GetTargetPanelIsOpen<FootBallChatPanel>())
+        Vantoro::Init().UIRoot->Hide<FootBallChatPanel>();
 }
 
 // ---- The roster ----
@@ -232,14 +232,14 @@ void FootBallFieldControll::SoccerGroundPush(const msg::MsgSoccerGroundPush& pus
         case RosterChange::Joined:
             for (const auto& player : push.players()) {
                 const auto& uid = player.player().base().uid();
-                if (uid == Uid()) continue;
+                if (uid == OwnUid()) continue;
                 SetRedBlueTeam(player);
                 Element(player);
                 roster = Roster();
                 if (!roster) continue;
                 const auto entry = roster->FootBallFieldTeam->find(uid);
                 if (entry == roster->FootBallFieldTeam->end()) continue;
-                Root().Event->FireNow(
+                Vantoro::Init().Event->FireNow(
                     FootBallChatPanelRefEvent{.FootBallFileldTeamInfo = entry->second, .IsRemove = false});
                 VantoLog::Debug(
                     fmt::format("SoccerGroundPush 玩家：{}进入足球场", entry->second->BasePlayer.nickname()));
@@ -249,16 +249,17 @@ void FootBallFieldControll::SoccerGroundPush(const msg::MsgSoccerGroundPush& pus
             for (const auto& player : push.players()) {
                 const auto& profile = player.player().base();
                 if (roster) roster->RemovePlayer(profile.uid());
-                if (profile.uid() == Uid()) continue;
+                if (profile.uid() == OwnUid()) continue;
                 // A leaver who has no avatar here only leaves the roster.
-                auto* avatar = Find(profile.uid());
+                auto* avatar = FindPlayer(profile.uid());
                 if (!avatar) continue;
                 SetPlace(*avatar, PlayerPlace::Nil);
                 VantoLog::Debug(fmt::format("SoccerGroundPush 玩家：{}退出足球场", profile.nickname()));
                 auto left = std::make_shared<FootBallFileldTeamInfo>(
                     FootBallFileldTeamInfo{.IsRed = false, .BasePlayer = profile});
-                Root().Event->FireNow(FootBallChatPanelRefEvent{.FootBallFileldTeamInfo = left, .IsRemove = true});
-                PlaceOther(profile.uid(), OnPitch(player.player().posx(), player.player().posy()));
+                Vantoro::Init().Event->FireNow(
+                    FootBallChatPanelRefEvent{.FootBallFileldTeamInfo = left, .IsRemove = true});
+                PlaceOther(profile.uid(), PlaceOnPitch(player.player().posx(), player.player().posy()));
             }
             break;
         case RosterChange::Refresh:
@@ -271,18 +272,18 @@ void FootBallFieldControll::SoccerGroundPush(const msg::MsgSoccerGroundPush& pus
 
 void FootBallFieldControll::SetRedBlueTeam(const msg::soccerPlayer& player) {
     const auto& uid = player.player().base().uid();
-    auto* avatar = Find(uid);
-    if (!avatar || uid == Uid()) return;
+    auto* avatar = FindPlayer(uid);
+    if (!avatar || uid == OwnUid()) return;
     VantoLog::Debug(fmt::format("MsgSoccerGroundPush SetRedBlueTeam 玩家：{}进入足球场  red:{} ",
                                 avatar->GetSceneObject().Name(), TrueFalse(player.isred())));
     if (IsNil(*avatar)) SetPlace(*avatar, PlayerPlace::FootBall);
-    PlaceOther(uid, OnPitch(player.player().posx(), player.player().posy()));
+    PlaceOther(uid, PlaceOnPitch(player.player().posx(), player.player().posy()));
 }
 
 void FootBallFieldControll::Element(const msg::soccerPlayer& player) {
     const auto& uid = player.player().base().uid();
     auto* own = OwnAvatar();
-    auto* avatar = uid == Uid() ? own : Find(uid);
+    auto* avatar = uid == OwnUid() ? own : FindPlayer(uid);
     auto* roster = own ? own->GetComponent<FootBallFieldCom>() : nullptr;
     if (!avatar || !roster) return VantoLog::error("Element 获取不到指定实体!");
     if (IsNil(*avatar)) SetPlace(*avatar, PlayerPlace::FootBall);

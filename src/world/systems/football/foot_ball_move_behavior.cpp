@@ -6,11 +6,6 @@
 #include "world/components/foot_ball_com.h"
 
 namespace vantoro {
-namespace {
-
-constexpr char AUTUMN_COLMAR[] = "102";
-
-}  // namespace
 
 bool FootBallMoveBehavior::IsCareEntity(const IEntity& entity) const {
     return entity.HasComponent<FootBallCom>();
@@ -72,7 +67,7 @@ void FootBallMoveBehavior::StopShow() {
 
 Routine FootBallMoveBehavior::DropBall(Ref<SceneObject> ball) {
     co_await Seconds(SHOW_DROP_SECONDS);
-    const bool autumn = GameSpaceInfo::Instance().CurrentColmarID == AUTUMN_COLMAR;
+    const bool autumn = GameSpaceInfo::Instance().CurrentColmarID == FootBallCom::AUTUMN_COLMAR;
     ball->SetPosition(autumn ? _defShowPosSquare_02 : _defShowPosSquare_01);
     ball->SetRotation(NO_ROTATION);
     if (auto* sphere = ball->GetComponent<SphereCollider>()) sphere->SetRadius(FootBallCom::SHOW_RADIUS);
