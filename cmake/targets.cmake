@@ -7,6 +7,16 @@ function(vantoro_sources result)
     set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
+# With VANTORO_UNITY, compiles the target's sources eight at a time as one file: the code that they share, from the
+# templates of the standard library, fmt, JSON and gmock, is then compiled once for the eight. So a name of one file's
+# own, in an anonymous namespace or static, must not be used by another file of its target: the compiler says so where
+# two clash, but two free functions of one name and different parameters would become overloads without a word.
+function(vantoro_unity target)
+    if(VANTORO_UNITY)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
+endfunction()
+
 # What nearly every file includes: the standard library, glm, fmt and JSON.
 add_library(common INTERFACE)
 target_include_directories(common INTERFACE ${PROJECT_SOURCE_DIR}/src)
