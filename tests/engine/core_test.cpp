@@ -43,8 +43,8 @@ TEST(Random, ASeedRepeatsItsRunAndTheUpperBoundIsLeftOut) {
 }
 
 template <char NAME>
-struct Named : State {
-    explicit Named(std::string* to) : trace(to) {}
+struct NamedState : State {
+    explicit NamedState(std::string* to) : trace(to) {}
     void Begin() override { *trace += {'+', NAME}; }
     void Update() override { *trace += {'.', NAME}; }
     void End() override { *trace += {'-', NAME}; }
@@ -54,14 +54,14 @@ struct Named : State {
 TEST(StateMachine, EndsOneStateBeforeItBeginsTheNext) {
     std::string trace;
     StateMachine machine;
-    machine.Add<Named<'a'>>(&trace);
-    machine.Add<Named<'b'>>(&trace);
+    machine.Add<NamedState<'a'>>(&trace);
+    machine.Add<NamedState<'b'>>(&trace);
     machine.Update();
-    machine.Change<Named<'a'>>();
-    machine.Change<Named<'b'>>();
+    machine.Change<NamedState<'a'>>();
+    machine.Change<NamedState<'b'>>();
     machine.Update();
     EXPECT_EQ(trace, "+a-a+b.b");
-    EXPECT_TRUE(machine.Is<Named<'b'>>());
+    EXPECT_TRUE(machine.Is<NamedState<'b'>>());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ ui::Item Show(const std::string& name) {
     return ui::Item(&builtin::Load<Template>("fixtures/ui/" + name + ".qml")->Instantiate());
 }
 
-MATCHER_P2(IsAt, x, y, "") {
+MATCHER_P2(HasXY, x, y, "") {
     *result_listener << "it is at " << arg.x << ", " << arg.y;
     return glm::distance(arg, Vec2(x, y)) < 0.01f;
 }
@@ -92,28 +92,28 @@ TEST_F(UiTest, TextIsLiteralAndMeasuredAtOnce) {
 
 TEST_F(UiTest, AnchoredItemsFollowTheirParentWithYUp) {
     const auto sheet = root.Find("sheet"), picture = root.Find("picture");
-    EXPECT_THAT(picture.ScreenPosition(), IsAt(1125, 2436));
+    EXPECT_THAT(picture.ScreenPosition(), HasXY(1125, 2436));
     sheet.SetAnchoredPosition({0, -100});
-    EXPECT_THAT(sheet.ScreenPosition(), IsAt(562.5, -100));
-    EXPECT_THAT(sheet.LocalPosition(), IsAt(0, -1318));
+    EXPECT_THAT(sheet.ScreenPosition(), HasXY(562.5, -100));
+    EXPECT_THAT(sheet.LocalPosition(), HasXY(0, -1318));
 
     picture.SetParentKeepingPlace(sheet);
-    EXPECT_THAT(picture.ScreenPosition(), IsAt(1125, 2436));
+    EXPECT_THAT(picture.ScreenPosition(), HasXY(1125, 2436));
     sheet.MoveTo({0, 0}, 0.2f);
     sheet.Shake({20, 0}, 0.1f).SetLoops(2, Loop::Yoyo);
     Advance(0.2f);
-    EXPECT_THAT(picture.ScreenPosition(), IsAt(1125, 2536));
+    EXPECT_THAT(picture.ScreenPosition(), HasXY(1125, 2536));
 
     picture.SetParent(root);
     picture.Stretch();
     picture.SetOffsetMin({25, 36});
     picture.SetOffsetMax({-100, -400});
-    EXPECT_THAT(picture.Size(), IsAt(1000, 2000));
+    EXPECT_THAT(picture.Size(), HasXY(1000, 2000));
     screen::Resize({600, 1218});
     Frames();
-    EXPECT_THAT(picture.Size(), IsAt(1075, 2000));
+    EXPECT_THAT(picture.Size(), HasXY(1075, 2000));
     picture.SetScreenPosition({10, 20});
-    EXPECT_THAT(picture.ScreenPosition(), IsAt(10, 20));
+    EXPECT_THAT(picture.ScreenPosition(), HasXY(10, 20));
 }
 
 TEST_F(UiTest, ItemsAreSceneObjectsThatCanBeHiddenOrderedAndDestroyed) {
@@ -238,10 +238,10 @@ TEST_F(UiTest, TheJoystickFollowsDragsOffTheUiAndLetsTapsThrough) {
 
     user.Press(open);
     user.MoveTo(open + Vec2(0, 54));
-    EXPECT_THAT(axes, IsAt(0, 0.5));
+    EXPECT_THAT(axes, HasXY(0, 0.5));
     user.MoveTo(open + Vec2(-300, 400));
-    EXPECT_THAT(axes, IsAt(-0.6, 0.8));
-    EXPECT_THAT(user.CentreOf("joystick"), IsAt(open.x, open.y));
+    EXPECT_THAT(axes, HasXY(-0.6, 0.8));
+    EXPECT_THAT(user.CentreOf("joystick"), HasXY(open.x, open.y));
     EXPECT_FALSE(ui::IsOverUi(open));
 
     joystick.SetActivated(false);

@@ -1,4 +1,5 @@
 #include "framework/ui/widgets/recycling_scroll_list.h"
+#include "journeys/real_content.h"
 #include "sandbox/sandbox.h"
 #include "session/account/account_manager.h"
 #include "session/launch/scene_state_tool.h"
@@ -10,7 +11,6 @@
 namespace vantoro {
 namespace {
 
-constexpr char ME[] = "walker";
 constexpr char MY_POST[] = "大家好，我在广场留言啦😀";
 
 /// A signed-in user in a real window on a sandbox of its own: the HUD of each space, the board and a notice.
@@ -19,7 +19,7 @@ protected:
     BoardJourney() : ClientTest(Content::Real, Mode::Window) {
         CopyBundles();
         StartResources();
-        const auto welcomed = ShakeHands(server, ME, scope);
+        const auto welcomed = ShakeHands(server, WALKER, scope);
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
         auto& account = AccountManager::Instance().AccountInfo;
         account.set_nickname("海边的旅人");

@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char PHONE[] = "13800000007";
+constexpr char FIRST_PHONE[] = "13800000007";
 constexpr char SECOND_PHONE[] = "13900000008";
 
 /// From the first launch to the request to enter the first space, in a real window, on a sandbox that the test can
@@ -106,7 +106,7 @@ protected:
         if (look) Look("boot-privacy");
         Advance(0.5f);
         user.Tap("同意并继续");
-        return SignIn(PHONE, "小明", look);
+        return SignIn(FIRST_PHONE, "小明", look);
     }
 
     /// A new user from the login screen to the first enter request; gives the uid.

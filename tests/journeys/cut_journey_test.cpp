@@ -9,6 +9,7 @@
 #include "engine/ui/input_field.h"
 #include "framework/core/kv_component.h"
 #include "framework/core/settings.h"
+#include "journeys/real_content.h"
 #include "session/account/account_manager.h"
 #include "session/launch/launcher_state.h"
 #include "session/launch/scene_fsm_component.h"
@@ -95,9 +96,8 @@ const char* NameOf(Cut cut) {
     return cut == Cut::Down ? "down" : cut == Cut::Drop ? "dropped" : "stalled";
 }
 
-constexpr char PHONE[] = "13800000009";
+constexpr char KNOWN_PHONE[] = "13800000009";
 constexpr char NEW_PHONE[] = "13900000010";
-constexpr char SQUARE[] = "101-02-02";
 constexpr char AUTUMN_SQUARE[] = "102-02-02";
 /// The home of whoever signs in, as a goal.
 constexpr char HOME[] = "home";
@@ -114,7 +114,7 @@ protected:
     CutJourney() : ClientTest(Content::Real, Mode::Headless, Start::ByTheTest, Flow::Launcher) {
         fs::copy(BuildFolder() / "storage", folder / "tree", fs::copy_options::recursive);
         token = server.Call([](auto&, sandbox::Users& users) {
-            auto& known = users.AddAccount({.phone = PHONE, .verified = true, .hasPlayer = true});
+            auto& known = users.AddAccount({.phone = KNOWN_PHONE, .verified = true, .hasPlayer = true});
             known.profile.set_nickname("小明");
             known.profile.set_model(103);
             users.Save();

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/screen.h"
 #include "framework/core/settings.h"
+#include "journeys/real_content.h"
 #include "ops/hotupdate/hot_patch_manager.h"
 #include "session/launch/scene_fsm_component.h"
 #include "session/launch/scene_state_tool.h"
@@ -18,9 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char ME[] = "walker";
-constexpr char MY_HOME[] = "201-01-walker";
-constexpr int MEI = 101;
 /// Half a minute of walking from one point to the next.
 constexpr int MAX_FRAMES_A_LEG = 1800;
 
@@ -38,7 +36,7 @@ protected:
         bool listed = false;
         Root().hotPatchManager->DownloadServerInfo({&scope, [&](bool ok) { listed = ok; }});
         EXPECT_TRUE(WaitFor([&] { return listed; }));
-        const auto welcomed = ShakeHands(*server, ME, scope, MEI, "小鹿");
+        const auto welcomed = ShakeHands(*server, WALKER, scope, MEI, "小鹿");
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
     }
 
@@ -100,8 +98,8 @@ protected:
 };
 
 TEST_F(DoorsJourney, HomeAutumnSquareCoffeeShopSquareAndHomeByTheStickAndTaps) {
-    SceneStateTool::MsgEnterScenceReq(MY_HOME);
-    Arrive(MY_HOME);
+    SceneStateTool::MsgEnterScenceReq(WALKER_HOME);
+    Arrive(WALKER_HOME);
 
     WalkTo({{9.5f, 7.5f}, {12.3f, 8.3f}, {12.3f, 10.1f}}, "秋日广场");
     AwaitText("秋日广场");
@@ -135,7 +133,7 @@ TEST_F(DoorsJourney, HomeAutumnSquareCoffeeShopSquareAndHomeByTheStickAndTaps) {
     user.Tap("userHomeButton");
     EXPECT_EQ(Dialog(), "回我的小屋");
     Answer("confirm");
-    Arrive(MY_HOME);
+    Arrive(WALKER_HOME);
     Look("doors_home_again");
 }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/rigid_body.h"
 #include "framework/core/ecs/ecs_world.h"
 #include "framework/core/events/world_events.h"
+#include "journeys/real_content.h"
 #include "sandbox/sandbox.h"
 #include "session/launch/scene_state_tool.h"
 #include "support/client_test.h"
@@ -12,9 +13,8 @@
 namespace vantoro {
 namespace {
 
-constexpr char ME[] = "striker";
+constexpr char STRIKER[] = "striker";
 constexpr char KEEPER[] = "keeper";
-constexpr char SQUARE[] = "101-02-02";
 constexpr char BALL[] = "soccerball";
 /// Of the spring square's pitch.
 const Vec3 KICK_OFF{8.14f, 0, 49.3f};
@@ -37,7 +37,7 @@ protected:
     FootballJourney() : ClientTest(Content::Real, Mode::Window) {
         CopyBundles();
         StartResources();
-        const auto welcomed = ShakeHands(server, ME, scope, 104, "小前锋");
+        const auto welcomed = ShakeHands(server, STRIKER, scope, 104, "小前锋");
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
         SceneStateTool::MsgEnterScenceReq(SQUARE);
         EXPECT_TRUE(AwaitArrival(SQUARE));

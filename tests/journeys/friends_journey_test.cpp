@@ -13,14 +13,14 @@
 namespace vantoro {
 namespace {
 
-constexpr char ME[] = "mia";
+constexpr char MIA[] = "mia";
 constexpr char BOB[] = "bob";
 
 msg::basePlayer Profile(const std::string& uid, const std::string& nickname) {
     msg::basePlayer profile;
     profile.set_uid(uid);
     profile.set_nickname(nickname);
-    profile.set_model(uid == ME ? 101 : 100);
+    profile.set_model(uid == MIA ? 101 : 100);
     return profile;
 }
 
@@ -32,10 +32,10 @@ protected:
         CopyBundles();
         StartResources();
         Settings::Instance().Load(server.SettingsFile());
-        server.IssuePassport(Profile(ME, "米娅"));
-        const auto welcomed = ShakeHands(server, ME, scope);
+        server.IssuePassport(Profile(MIA, "米娅"));
+        const auto welcomed = ShakeHands(server, MIA, scope);
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
-        Root().Account->AccountInfo = Profile(ME, "米娅");
+        Root().Account->AccountInfo = Profile(MIA, "米娅");
         SceneStateTool::MsgEnterScenceReq("201-01-mia");
         Arrive("201-01-mia");
 
@@ -70,7 +70,7 @@ TEST_F(FriendsJourney, BecomeFriendsVisitFromTheOwnPageAndPartThere) {
     Root().Event->Fire(AddFriendCommand{.uid = BOB});
     ASSERT_TRUE(WaitFor([&] { return log.Has("我成功向 bob 发起了好友申请！"); }));
     const auto application = bob.NextPast<msg::MsgFollowUPush>();
-    EXPECT_EQ(application.originid(), ME);
+    EXPECT_EQ(application.originid(), MIA);
     msg::MsgFollowUApplyReq yes;
     yes.set_applyid(application.applyid());
     yes.set_apply(true);
@@ -106,7 +106,7 @@ TEST_F(FriendsJourney, BecomeFriendsVisitFromTheOwnPageAndPartThere) {
     ASSERT_TRUE(WaitFor([] { return !Vantoro::Init().FriendManager->GetEntityIDIsMyFriend(BOB); }));
     EXPECT_THAT(Toasts(), Contains("解除好友关系成功"));
     const auto parted = bob.NextPast<msg::MsgFollowUApplyPush>();
-    EXPECT_EQ(parted.newrelationlist(0).base().uid(), ME);
+    EXPECT_EQ(parted.newrelationlist(0).base().uid(), MIA);
     Advance(0.5f);
     Screenshot("friends_list_after");
     EXPECT_EQ(user.Find("totalCount").As<ui::Text>().GetText(), "我的好友 0");

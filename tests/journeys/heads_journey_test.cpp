@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "framework/core/ecs/ecs_world.h"
+#include "journeys/real_content.h"
 #include "sandbox/sandbox.h"
 #include "session/launch/scene_fsm_component.h"
 #include "session/launch/scene_state_tool.h"
@@ -10,15 +11,13 @@
 namespace vantoro {
 namespace {
 
-constexpr char ME[] = "walker";
-
 /// Names over the avatars of the square, and the own avatar's buttons, in a real window on a sandbox.
 class HeadsJourney : public ClientTest {
 protected:
     HeadsJourney() : ClientTest(Content::Real, Mode::Window) {
         CopyBundles();
         StartResources();
-        const auto welcomed = ShakeHands(server, ME, scope);
+        const auto welcomed = ShakeHands(server, WALKER, scope);
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
     }
 

@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "framework/core/ecs/ecs_world.h"
+#include "journeys/real_content.h"
 #include "sandbox/sandbox.h"
 #include "session/launch/scene_state_tool.h"
 #include "support/client_test.h"
@@ -12,8 +13,7 @@
 namespace vantoro {
 namespace {
 
-constexpr char ME[] = "runner";
-constexpr char SQUARE[] = "101-02-02";
+constexpr char RUNNER[] = "runner";
 
 /// A user runs tight loops in the square of a real window until the heart comes out, then walks on leaving
 /// footprints. Each leaves a screenshot.
@@ -22,7 +22,7 @@ protected:
     HeartJourney() : ClientTest(Content::Real, Mode::Window) {
         CopyBundles();
         StartResources();
-        const auto welcomed = ShakeHands(server, ME, scope, 103, "跑跑");
+        const auto welcomed = ShakeHands(server, RUNNER, scope, 103, "跑跑");
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
         SceneStateTool::MsgEnterScenceReq(SQUARE);
         EXPECT_TRUE(AwaitArrival(SQUARE));

@@ -2,6 +2,7 @@
 
 #include "framework/core/ecs/ecs_world.h"
 #include "framework/core/events/world_events.h"
+#include "journeys/real_content.h"
 #include "sandbox/sandbox.h"
 #include "session/launch/scene_state_tool.h"
 #include "support/client_test.h"
@@ -12,10 +13,7 @@
 namespace vantoro {
 namespace {
 
-constexpr char ME[] = "sitter";
-constexpr char SQUARE[] = "101-02-02";
-/// Before the bench that faces the spring square's spawn point, which the server puts at (24, 31.8).
-const Vec3 BEFORE_THE_BENCH{24, 0, 30.6f};
+constexpr char SITTER[] = "sitter";
 /// A status block that sits an avatar down.
 constexpr int ANIMATION_BLOCK = 2, BASIC_ANIMATION = 1, SITTING = 2;
 
@@ -27,7 +25,7 @@ protected:
     SeatJourney() : ClientTest(Content::Real, Mode::Window) {
         CopyBundles();
         StartResources();
-        const auto welcomed = ShakeHands(server, ME, scope, 102, "坐坐");
+        const auto welcomed = ShakeHands(server, SITTER, scope, 102, "坐坐");
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
         SceneStateTool::MsgEnterScenceReq(SQUARE);
         EXPECT_TRUE(AwaitArrival(SQUARE));

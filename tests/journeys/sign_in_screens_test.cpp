@@ -26,7 +26,7 @@ class VerificationCodePanel;
 
 namespace {
 
-const Vec3 PRIMARY{0x6C, 0x63, 0xFF};
+const Vec3 PRIMARY_COLOR{0x6C, 0x63, 0xFF};
 
 /// The launch and sign-in screens in a real window, over the first scene, in each of their states. Each leaves a
 /// screenshot.
@@ -101,8 +101,8 @@ TEST_F(SignInScreensJourney, TheSmsPage) {
     const Vec3 faded = LoginColor();
     user.Tap("我已阅读并同意");
     Look("sms_filled");
-    EXPECT_THAT(LoginColor(), IsNear(PRIMARY, 3));
-    EXPECT_THAT(faded, Not(IsNear(PRIMARY, 20)));
+    EXPECT_THAT(LoginColor(), IsNear(PRIMARY_COLOR, 3));
+    EXPECT_THAT(faded, Not(IsNear(PRIMARY_COLOR, 20)));
 
     server.On(LoginHttps::SMSTOKENLOGIN, {.body = R"({"code": 200, "message": ""})", .stallAfter = 0});
     user.Tap("获取验证码");

@@ -1,5 +1,6 @@
 #include "engine/io/http.h"
 #include "framework/core/settings.h"
+#include "journeys/real_content.h"
 #include "sandbox/sandbox.h"
 #include "session/account/account_manager.h"
 #include "session/launch/scene_state_tool.h"
@@ -8,8 +9,6 @@
 
 namespace vantoro {
 namespace {
-
-constexpr char ME[] = "walker";
 
 /// A signed-in user in a real window on a sandbox of its own, among the sandbox's stars.
 class StarsJourney : public ClientTest {
@@ -21,13 +20,13 @@ protected:
         StartResources();
         if (isStar) {
             msg::basePlayer profile;
-            profile.set_uid(ME);
+            profile.set_uid(WALKER);
             profile.set_nickname("海边的旅人");
             profile.set_model(103);
             profile.set_isstar(true);
             server.IssuePassport(profile);
         }
-        const auto welcomed = ShakeHands(server, ME, scope);
+        const auto welcomed = ShakeHands(server, WALKER, scope);
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
         auto& account = AccountManager::Instance().AccountInfo;
         account.set_nickname("海边的旅人");

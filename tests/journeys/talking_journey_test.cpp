@@ -3,6 +3,7 @@
 #include "framework/core/events/event_component.h"
 #include "framework/core/events/world_events.h"
 #include "framework/ui/ui_root.h"
+#include "journeys/real_content.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/sandbox_test.h"
 #include "session/launch/scene_state_tool.h"
@@ -14,8 +15,6 @@
 namespace vantoro {
 namespace {
 
-constexpr char HOME[] = "201-01-ann";
-
 /// Ann, in a real window, with Ben beside her in her home; Ben is a bare client of the same sandbox.
 class TalkingJourney : public ClientTest {
 protected:
@@ -26,15 +25,15 @@ protected:
             &scope, [](const msg::MsgConnectResp& reply) { AccountManager::Instance().AccountInfo = reply.player(); });
         const auto welcomed = ShakeHands(server, "ann", scope, 101, "小安");
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
-        SceneStateTool::MsgEnterScenceReq(HOME);
-        EXPECT_TRUE(AwaitArrival(HOME));
+        SceneStateTool::MsgEnterScenceReq(ANN_HOME);
+        EXPECT_TRUE(AwaitArrival(ANN_HOME));
 
         msg::basePlayer profile;
         profile.set_uid("ben");
         profile.set_nickname("小贝");
         profile.set_model(104);
         server.IssuePassport(profile);  // known from now on, with his looks
-        ben = EnterAs(server, "ben", HOME);
+        ben = EnterAs(server, "ben", ANN_HOME);
         EXPECT_TRUE(AdvanceUntil([] { return Root().EcsWorld->GetEntityByNetID("ben") != nullptr; }));
         // A step apart, so that what floats over each can be told apart; Ben stands on Ann's left.
         Root().Event->FireNow(

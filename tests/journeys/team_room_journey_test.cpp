@@ -1,5 +1,6 @@
 #include "engine/audio/voice_engine.h"
 #include "framework/core/ecs/ecs_world.h"
+#include "journeys/real_content.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/sandbox_test.h"
 #include "session/account/friend_manager.h"
@@ -13,8 +14,6 @@
 
 namespace vantoro {
 namespace {
-
-constexpr char HOME[] = "201-01-ann";
 
 /// Ann, in a real window with the system's audio devices, which this machine does not have, stops beside Ben in her
 /// home.
@@ -39,8 +38,8 @@ protected:
 };
 
 TEST_F(TeamRoomJourney, ARoomFormsAndItsChannelIsJoinedWithoutAnAudioDevice) {
-    SceneStateTool::MsgEnterScenceReq(HOME);
-    ASSERT_TRUE(AwaitArrival(HOME));
+    SceneStateTool::MsgEnterScenceReq(ANN_HOME);
+    ASSERT_TRUE(AwaitArrival(ANN_HOME));
 
     msg::basePlayer profile;
     profile.set_uid("ben");
@@ -53,7 +52,7 @@ TEST_F(TeamRoomJourney, ARoomFormsAndItsChannelIsJoinedWithoutAnAudioDevice) {
     handshake.set_sign(server.IssuePassport(profile));
     ben.AskPast<msg::MsgConnectResp>(handshake);
     msg::MsgEnterScenceReq enter;
-    enter.set_forward(HOME);
+    enter.set_forward(ANN_HOME);
     ben.AskPast<msg::MsgEnterScenceResp>(enter);
     ben.AskPast<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq());
     ASSERT_TRUE(WaitFor([&] { return Root().EcsWorld->GetEntityByNetID("ben") != nullptr; }));

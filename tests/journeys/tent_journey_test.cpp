@@ -3,6 +3,7 @@
 #include "framework/core/events/event_component.h"
 #include "framework/core/events/world_events.h"
 #include "framework/ui/ui_root.h"
+#include "journeys/real_content.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/sandbox_test.h"
 #include "session/launch/game_space_info.h"
@@ -15,11 +16,7 @@
 namespace vantoro {
 namespace {
 
-constexpr char ME[] = "renter";
-constexpr char SQUARE[] = "101-02-02";
-constexpr char TENT[] = "101-04-2";
-/// Where the tent stands, as the server's configuration has it.
-const Vec3 TENT_AT{37.3f, 0, 66};
+constexpr char RENTER[] = "renter";
 
 /// A user rents a tent in a real window, goes in and gives it up, while a second user in the square hears of each
 /// step. Each step leaves a screenshot.
@@ -28,7 +25,7 @@ protected:
     TentJourney() : ClientTest(Content::Real, Mode::Window) {
         CopyBundles();
         StartResources();
-        const auto welcomed = ShakeHands(server, ME, scope, 102, "小鹿");
+        const auto welcomed = ShakeHands(server, RENTER, scope, 102, "小鹿");
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
         msg::basePlayer profile;
         profile.set_uid("guest");
@@ -104,7 +101,7 @@ protected:
         Look(look, "tent_rented");
         const auto heard = GuestHeard();
         ASSERT_TRUE(heard);
-        EXPECT_EQ(heard->spaceowneruid(), ME);
+        EXPECT_EQ(heard->spaceowneruid(), RENTER);
         EXPECT_EQ(heard->spacename(), "星光营地");
 
         user.Tap("confirmBut");

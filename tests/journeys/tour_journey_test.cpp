@@ -5,6 +5,7 @@
 #include "framework/core/events/world_events.h"
 #include "framework/core/settings.h"
 #include "framework/ui/ui_root.h"
+#include "journeys/real_content.h"
 #include "ops/diagnostics/local_log_mgr.h"
 #include "sandbox/sandbox.h"
 #include "session/account/account_manager.h"
@@ -24,20 +25,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char PHONE[] = "13800000011";
+constexpr char TOURIST_PHONE[] = "13800000011";
 constexpr char IDENTITY[] = "11010519491231002X";
-constexpr char SQUARE[] = "101-02-02";
 constexpr char COFFEE_SHOP[] = "101-03-03";
-constexpr char TENT[] = "101-04-2";
-/// Before the bench that faces the spring square's spawn point.
-const Vec3 BEFORE_THE_BENCH{24, 0, 30.6f};
 /// The spring square's pitch, where its prompt shows.
 const Vec3 PITCH_ENTRY{15.44f, 0, 47.5f};
 /// In the coffee shop, where the stage is heard, and on the stage.
 const Vec3 BEFORE_THE_STAGE{10.5f, 0, 12.5f};
 const Vec3 ON_THE_STAGE{10.5f, 0.6f, 17.2f};
-/// The free tent of the spring square, as the server's configuration has it.
-const Vec3 TENT_AT{37.3f, 0, 66};
 
 /// A new user, in a real window on a sandbox of its own, from the first launch through every space and every screen
 /// that a tap can reach, by taps and drags alone. The tour has three legs, which run side by side: each signs up
@@ -186,10 +181,10 @@ void TourJourney::SignUp() {
     user.Tap("手机号验证码登录");
     Advance(0.5f);
     Look("sms_empty");
-    Fill("phoneNumberInput", PHONE);
+    Fill("phoneNumberInput", TOURIST_PHONE);
     user.Tap("获取验证码");
-    Until([&] { return !server->SentCode(PHONE).empty(); }, "SMS code");
-    smsCode = server->SentCode(PHONE);
+    Until([&] { return !server->SentCode(TOURIST_PHONE).empty(); }, "SMS code");
+    smsCode = server->SentCode(TOURIST_PHONE);
     Fill("verificationCodeInput", smsCode);
     user.Tap("我已阅读并同意");
     Look("sms_filled");

@@ -3,6 +3,7 @@
 #include "framework/core/events/event_component.h"
 #include "framework/core/events/framework_events.h"
 #include "framework/ui/panels/black_mask_panel.h"
+#include "journeys/real_content.h"
 #include "sandbox/sandbox.h"
 #include "session/account/account_manager.h"
 #include "session/launch/game_space_info.h"
@@ -15,15 +16,13 @@
 namespace vantoro {
 namespace {
 
-constexpr char ME[] = "walker";
-
 /// A signed-in user travels in a real window, on a sandbox of its own. Each space leaves a screenshot.
 class TravelJourney : public ClientTest {
 protected:
     TravelJourney() : ClientTest(Content::Real, Mode::Window) {
         CopyBundles();
         StartResources();
-        const auto welcomed = ShakeHands(server, ME, scope);
+        const auto welcomed = ShakeHands(server, WALKER, scope);
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
     }
 
@@ -58,7 +57,7 @@ TEST_F(TravelJourney, HomeSquareCoffeeShopAndHomeAgain) {
     Arrive("101-03-03", "travel_coffee_shop");
     EXPECT_EQ(Root().sceneFsmComponent->GetCurrentState(), SceneState::CoffeeShopState);
 
-    Go("201", "01", ME);
+    Go("201", "01", WALKER);
     Arrive("201-01-walker", "travel_home_again");
 }
 

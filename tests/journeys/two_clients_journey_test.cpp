@@ -7,6 +7,7 @@
 
 #include "engine/io/files.h"
 #include "engine/ui/screen.h"
+#include "journeys/real_content.h"
 #include "sandbox/sandbox.h"
 #include "session/launch/scene_state_tool.h"
 #include "support/client_test.h"
@@ -19,9 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char WATCHER[] = "watcher";
-constexpr char WALKER[] = "walker";
-constexpr char SQUARE[] = "101-02-02";
-constexpr int MEI = 101, LEO = 104;
+constexpr int LEO = 104;
 /// Set for the second process, which is the walker: the game server's port, its passport and the folder where the two
 /// leave each other notes.
 constexpr char WALKER_ROLE[] = "VANTORO_SECOND_CLIENT";

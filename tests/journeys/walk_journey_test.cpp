@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/screen.h"
 #include "framework/core/events/framework_events.h"
+#include "journeys/real_content.h"
 #include "sandbox/sandbox.h"
 #include "session/launch/scene_state_tool.h"
 #include "support/client_test.h"
@@ -12,17 +13,13 @@
 namespace vantoro {
 namespace {
 
-constexpr char ME[] = "walker";
-constexpr char MY_HOME[] = "201-01-walker";
-constexpr int MEI = 101;
-
 /// A signed-in user walks by the stick in a real window, on a sandbox of its own. The walk leaves screenshots.
 class WalkJourney : public ClientTest {
 protected:
     WalkJourney() : ClientTest(Content::Real, Mode::Window) {
         CopyBundles();
         StartResources();
-        const auto welcomed = ShakeHands(server, ME, scope, MEI);
+        const auto welcomed = ShakeHands(server, WALKER, scope, MEI);
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
     }
 
@@ -51,8 +48,8 @@ protected:
 };
 
 TEST_F(WalkJourney, TheStickWalksTheAvatarRoundTheHomeUnderTheCameraAndTheServerKeepsWhereItStopped) {
-    SceneStateTool::MsgEnterScenceReq(MY_HOME);
-    Arrive(MY_HOME);
+    SceneStateTool::MsgEnterScenceReq(WALKER_HOME);
+    Arrive(WALKER_HOME);
     EXPECT_EQ(BodyState(), "Idle");
     Screenshot("walk_home_standing");
 
@@ -72,13 +69,13 @@ TEST_F(WalkJourney, TheStickWalksTheAvatarRoundTheHomeUnderTheCameraAndTheServer
     Screenshot("walk_home_stopped");
 
     // Someone who comes in later finds the avatar where it stopped.
-    const auto ann = EnterAs(server, "ann", MY_HOME);
+    const auto ann = EnterAs(server, "ann", WALKER_HOME);
     std::optional<msg::playerDSV> seen;
     while (!seen) {
         const auto message = ann->NextOfAnyClass();
         if (const auto* push = dynamic_cast<const msg::MsgScenePush*>(message.get())) {
             for (const auto& player : push->playerlist()) {
-                if (player.base().uid() == ME) seen = player;
+                if (player.base().uid() == WALKER) seen = player;
             }
         }
     }
@@ -87,8 +84,8 @@ TEST_F(WalkJourney, TheStickWalksTheAvatarRoundTheHomeUnderTheCameraAndTheServer
 }
 
 TEST_F(WalkJourney, InTheSquareTheCameraGoesWhereTheAvatarGoes) {
-    SceneStateTool::MsgEnterScenceReq(MY_HOME);
-    Arrive(MY_HOME);
+    SceneStateTool::MsgEnterScenceReq(WALKER_HOME);
+    Arrive(WALKER_HOME);
     Root().Event->FireNow(GoToSpaceCommand{.colmarID = "101", .townId = "02", .spaceId = "02"});
     Arrive("101-02-02");
     const Vec3 start = Me().Position();

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "framework/core/app_const.h"
+#include "journeys/real_content.h"
 #include "sandbox/sandbox.h"
 #include "session/launch/scene_state_tool.h"
 #include "support/client_test.h"
@@ -9,8 +10,7 @@
 namespace vantoro {
 namespace {
 
-constexpr char ME[] = "wanderer";
-constexpr char SQUARE[] = "101-02-02";
+constexpr char WANDERER[] = "wanderer";
 constexpr int KAI = 102;
 
 /// A developer switches free move on in the square, in a real window, and watches the avatar go about by itself.
@@ -19,7 +19,7 @@ protected:
     WanderJourney() : ClientTest(Content::Real, Mode::Window) {
         CopyBundles();
         StartResources();
-        const auto welcomed = ShakeHands(server, ME, scope, KAI);
+        const auto welcomed = ShakeHands(server, WANDERER, scope, KAI);
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
     }
     static Vec3 Where() { return Root().EcsWorld->GetPlayerEntity()->GetSceneObject().Position(); }

@@ -25,7 +25,7 @@
 namespace vantoro {
 namespace {
 
-constexpr char PHONE[] = "13800000042";
+constexpr char WILD_PHONE[] = "13800000042";
 
 /// Panels that stand over a space without covering it: the HUD itself and the prompts of the world.
 const std::set<std::string> OVER_THE_SPACE{
@@ -114,11 +114,12 @@ protected:
         user.Tap("手机号验证码登录");
         Advance(0.5f);
         user.Find("phoneNumberInput").As<ui::InputField>().SetText("");
-        Fill("phoneNumberInput", PHONE);
-        const auto code = sandbox.SentCode(PHONE);
+        Fill("phoneNumberInput", WILD_PHONE);
+        const auto code = sandbox.SentCode(WILD_PHONE);
         user.Tap("获取验证码");
-        ASSERT_TRUE(WaitFor([&] { return !sandbox.SentCode(PHONE).empty() && sandbox.SentCode(PHONE) != code; }));
-        Fill("verificationCodeInput", sandbox.SentCode(PHONE));
+        ASSERT_TRUE(
+            WaitFor([&] { return !sandbox.SentCode(WILD_PHONE).empty() && sandbox.SentCode(WILD_PHONE) != code; }));
+        Fill("verificationCodeInput", sandbox.SentCode(WILD_PHONE));
         user.Tap("我已阅读并同意");
         user.Tap("登录");
         ASSERT_TRUE(AwaitInGame([] {

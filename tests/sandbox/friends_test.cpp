@@ -3,7 +3,7 @@
 namespace vantoro::sandbox {
 namespace {
 
-msg::MsgFollowUReq Asking(const std::string& target) {
+msg::MsgFollowUReq Following(const std::string& target) {
     msg::MsgFollowUReq request;
     request.set_targetid(target);
     return request;
@@ -40,7 +40,7 @@ protected:
     }
     /// Asks and hands over the push that the other side gets.
     static msg::MsgFollowUPush Apply(GameClient& from, GameClient& to, const std::string& toUid) {
-        EXPECT_EQ(from.Ask<msg::MsgFollowUResp>(Asking(toUid)).codemsg().code(), 200);
+        EXPECT_EQ(from.Ask<msg::MsgFollowUResp>(Following(toUid)).codemsg().code(), 200);
         return to.Next<msg::MsgFollowUPush>();
     }
 
@@ -63,7 +63,7 @@ TEST_F(FriendsTest, OnlyTheUserAskedMayAnswerAnApplicationAndBothHearOfTheFriend
         << "an application is answered once";
 
     for (const auto& [target, code] : {std::pair("bob", 4407), {"ann", 4408}, {"nobody", 4406}}) {
-        EXPECT_EQ(ann.Ask<msg::MsgFollowUResp>(Asking(target)).codemsg().code(), code) << target;
+        EXPECT_EQ(ann.Ask<msg::MsgFollowUResp>(Following(target)).codemsg().code(), code) << target;
     }
     EXPECT_EQ(Probe(bob), 200) << "no push for a refused application";
 }

@@ -8,8 +8,6 @@
 namespace vantoro::sandbox {
 namespace {
 
-constexpr char SQUARE[] = "102-02-02";
-
 class PitchTest : public SandboxTest {
 protected:
     static msg::MsgEnterSoccerGroundResp Join(GameClient& client, bool red) {

@@ -9,8 +9,6 @@
 namespace vantoro::sandbox {
 namespace {
 
-/// The residents walk the spring square; these tests meet in the autumn one unless they look at residents.
-constexpr char SQUARE[] = "102-02-02";
 constexpr char COFFEE_SHOP[] = "102-03-03";
 
 template <class Req>

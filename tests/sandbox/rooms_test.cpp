@@ -5,7 +5,6 @@
 namespace vantoro::sandbox {
 namespace {
 
-constexpr char COFFEE[] = "101-03-03";
 constexpr char STAGE_ROOM[] = "0301dev1010303";
 constexpr int LEFT = 2, CREATED = 3, DISSOLVED = 4;
 /// Where the users of each row of a table stand, in thousandths: far enough apart that no row meets another.

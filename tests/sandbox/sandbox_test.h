@@ -12,6 +12,11 @@ namespace vantoro::sandbox {
 
 using namespace testing;
 
+/// The autumn square, where the tests meet unless they look at residents: the residents walk the spring square.
+inline constexpr char SQUARE[] = "102-02-02";
+/// The spring square's coffee shop.
+inline constexpr char COFFEE[] = "101-03-03";
+
 /// The barest client of the game server. Every call blocks.
 class GameClient {
 public:

@@ -5,7 +5,6 @@
 namespace vantoro::sandbox {
 namespace {
 
-constexpr char COFFEE[] = "101-03-03";
 constexpr char ROOM[] = "0301dev1010303";
 
 class StageFamilyTest : public SandboxTest {

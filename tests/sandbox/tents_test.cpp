@@ -3,7 +3,6 @@
 namespace vantoro::sandbox {
 namespace {
 
-constexpr char SQUARE[] = "102-02-02";
 constexpr char TENT[] = "102-04-1";
 
 class TentRentalTest : public SandboxTest {

@@ -14,7 +14,7 @@
 namespace vantoro {
 namespace {
 
-constexpr char PHONE[] = "13800000000";
+constexpr char SIGN_IN_PHONE[] = "13800000000";
 
 /// A user signs in by tapping through the screens, on the sandbox's login service, with the storage tree of this
 /// build.
@@ -44,10 +44,10 @@ TEST_F(SignInOnSandbox, ANewUserSignsInByCodeAndPassesTheRealNameCheck) {
     Advance(0.5f);                                     // while the sheet rises
     Await([&] { return user.Sees("账号密码登录"); });  // this build is under review for the desktop
     user.Tap("手机号验证码登录");
-    Fill("phoneNumberInput", PHONE);
+    Fill("phoneNumberInput", SIGN_IN_PHONE);
     user.Tap("获取验证码");
     Await([&] { return user.Sees("重新发送(60s)"); });
-    const auto code = sandbox.SentCode(PHONE);
+    const auto code = sandbox.SentCode(SIGN_IN_PHONE);
     ASSERT_EQ(code.size(), 4);
     Fill("verificationCodeInput", code);
     user.Tap("我已阅读并同意");

@@ -10,12 +10,11 @@
 #include "session/launch/game_space_info.h"
 #include "social/board/comment_board_panel.h"
 #include "social/board/comment_item.h"
+#include "social/server_time.h"
 #include "support/connected_test.h"
 
 namespace vantoro {
 namespace {
-
-constexpr std::int64_t NOW = 1'800'000'000;  // 2027-01-15 16:00 at UTC+8
 
 /// The board of a square, on a scripted server.
 class BoardTest : public ConnectedTest {
@@ -25,14 +24,14 @@ protected:
         CopyBundles();
         StartResources();
         msg::MsgServerPush clock;
-        clock.set_timenow(NOW);
+        clock.set_timenow(SERVER_TIME);
         Deliver(clock);
         AccountManager::Instance().AccountInfo.set_uid(UID);
         AccountManager::Instance().AccountInfo.set_nickname("我自己");
         GameSpaceInfo::Instance().SetGameSpaceInfo("101", "02", "02", "春日广场");
     }
 
-    static msg::vtMes Post(const std::string& id, const std::string& text, std::int64_t created = NOW - 60,
+    static msg::vtMes Post(const std::string& id, const std::string& text, std::int64_t created = SERVER_TIME - 60,
                            const std::string& author = "ann") {
         msg::vtMes post;
         post.set_mesid(id);
@@ -103,7 +102,7 @@ TEST_F(BoardTest, APostOfTheOldTabIsNotAddedUnderTheNewOne) {
     user.Tap("动态");
     ReplyPage(NextRequest<msg::MsgGetMessageBoardReq>(), {});
     msg::MsgCreateMessageResp stored;
-    *stored.mutable_singlemes() = Post("m9", "写给心情", NOW, UID);
+    *stored.mutable_singlemes() = Post("m9", "写给心情", SERVER_TIME, UID);
     Reply(posted, stored);
     Frames();
     EXPECT_FALSE(user.Sees("写给心情"));
@@ -133,7 +132,7 @@ TEST_F(BoardTest, PostsAndNamesAreShownLiterallyAndAPostWithoutAnAuthorIsShownEm
     msg::vtMes anonymous;
     anonymous.set_mesid("m3");
     anonymous.set_mescontent("没有作者");
-    anonymous.set_mescreat(NOW - 60);
+    anonymous.set_mescreat(SERVER_TIME - 60);
     ReplyPage(NextRequest<msg::MsgGetMessageBoardReq>(),
               {Post("m1", "<b>粗</b><img src=x>"), Post("", "没有编号"), anonymous});
     EXPECT_TRUE(user.Sees("<b>粗</b><img src=x>"));
@@ -155,7 +154,7 @@ TEST_F(BoardTest, ADeleteRemovesThePostItWasAskedForAndNamesItsTab) {
     Root().UIRoot->Show<CommentBoardPanel>();
     Reply(NextRequest<msg::MsgMesBoardTabReq>(), msg::MsgMesBoardTabResp());
     ReplyPage(NextRequest<msg::MsgGetMessageBoardReq>(),
-              {Post("a", "别人的", NOW - 90), Post("b", "我的", NOW - 60, UID)});
+              {Post("a", "别人的", SERVER_TIME - 90), Post("b", "我的", SERVER_TIME - 60, UID)});
 
     user.TapAt(RowShowing("别人的").Find("delete").ScreenPosition());
     Advance(0.3f);
@@ -173,7 +172,7 @@ TEST_F(BoardTest, ADeleteRemovesThePostItWasAskedForAndNamesItsTab) {
 
     // A new post at the bottom moves the rows before the reply comes.
     msg::MsgCreateMessageResp stored;
-    *stored.mutable_singlemes() = Post("c", "新来的", NOW, UID);
+    *stored.mutable_singlemes() = Post("c", "新来的", SERVER_TIME, UID);
     user.Tap("input");
     user.Type("新来的");
     user.Tap("send");
@@ -188,7 +187,7 @@ TEST_F(BoardTest, ADeleteRemovesThePostItWasAskedForAndNamesItsTab) {
 
 TEST_F(BoardTest, APrivilegedDeleteNamesTheAuthorInRedAndTheHomeOwnerComesFirst) {
     msg::MsgServerPush privilege;
-    privilege.set_timenow(NOW);
+    privilege.set_timenow(SERVER_TIME);
     privilege.set_superclient(true);
     Deliver(privilege);
     Root().UIRoot->Show<CommentBoardPanel>();

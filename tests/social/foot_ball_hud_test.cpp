@@ -19,7 +19,7 @@ namespace {
 
 constexpr char ANN[] = "ann";
 constexpr char BEN[] = "ben";
-constexpr char SQUARE[] = "101-02-02";
+constexpr char SPRING_SQUARE[] = "101-02-02";
 /// The match's id, which is its voice room's.
 constexpr char GROUND[] = "pitch-101-02-02";
 
@@ -35,14 +35,14 @@ protected:
         Root().Net->Listen<msg::MsgAgoraTokenResp>(&scope, [this] { ++tokens; });
         const auto welcomed = ShakeHands(server, ANN, scope, 101, "安安安");
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
-        SceneStateTool::MsgEnterScenceReq(SQUARE);
-        EXPECT_TRUE(AwaitArrival(SQUARE));
+        SceneStateTool::MsgEnterScenceReq(SPRING_SQUARE);
+        EXPECT_TRUE(AwaitArrival(SPRING_SQUARE));
         for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, SpaceContentNote());
         msg::basePlayer benProfile;
         benProfile.set_uid(BEN);
         benProfile.set_nickname("贝贝贝贝");
         server.IssuePassport(benProfile);  // known from now on, with his name
-        ben = EnterAs(server, BEN, SQUARE);
+        ben = EnterAs(server, BEN, SPRING_SQUARE);
         EXPECT_TRUE(WaitFor([&] { return Root().EcsWorld->GetEntityByNetID(BEN) != nullptr || (Frames(), false); }));
     }
 

@@ -19,9 +19,9 @@
 namespace vantoro {
 namespace {
 
-constexpr char SQUARE[] = "02";
-constexpr char COFFEE_SHOP[] = "03";
-constexpr char TENT[] = "04";
+constexpr char SQUARE_TOWN[] = "02";
+constexpr char COFFEE_SHOP_TOWN[] = "03";
+constexpr char TENT_TOWN[] = "04";
 
 /// The actions on another avatar, on a scripted server, with "bob" standing in the space.
 class CommandPanelTest : public ConnectedTest {
@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(CommandPanelTest, AnOrdinaryUserMayOnlyReport) {
-    In(SQUARE, false);
+    In(SQUARE_TOWN, false);
     EXPECT_THAT(Open(), ElementsAre("report"));
     EXPECT_EQ(user.Find("name").As<ui::Text>().GetText(), "用户：Bob");
     user.Tap("report");
@@ -71,7 +71,7 @@ TEST_F(CommandPanelTest, AnOrdinaryUserMayOnlyReport) {
 }
 
 TEST_F(CommandPanelTest, APrivilegedUserPunishesAnywhereAndInvitesOnlyStandingUsersOnTheStage) {
-    In(SQUARE, true);
+    In(SQUARE_TOWN, true);
     EXPECT_THAT(Open(), ElementsAre("punish", "report"));
     user.Tap("punish");
     Advance(0.3f);
@@ -79,7 +79,7 @@ TEST_F(CommandPanelTest, APrivilegedUserPunishesAnywhereAndInvitesOnlyStandingUs
     EXPECT_EQ(user.Find("userName").As<ui::Text>().GetText(), "用户：Bob");
     Root().UIRoot->ResetUI();
 
-    In(COFFEE_SHOP, true);
+    In(COFFEE_SHOP_TOWN, true);
     EXPECT_THAT(Open(), ElementsAre("forceMic", "punish", "report"));
     user.Tap("forceMic");
     const auto invitation = NextRequest<msg::MsgOpenMCReq>();
@@ -99,12 +99,12 @@ TEST_F(CommandPanelTest, OnlyTheRenterMaySendAVisitorOutOfATent) {
           {"carol", false, {"report"}},
           {"carol", true, {"punish", "report"}}}) {
         SCOPED_TRACE(std::string(renter) + (privileged ? ", privileged" : ""));
-        In(TENT, privileged);
+        In(TENT_TOWN, privileged);
         GameSpaceInfo::Instance().tentInfo = TentInfo{.tentOnwerUid = renter, .tentUid = "101-04-04"};
         EXPECT_THAT(Open(), ElementsAreArray(offered));
         Root().UIRoot->ResetUI();
     }
-    In(TENT, false);
+    In(TENT_TOWN, false);
     GameSpaceInfo::Instance().tentInfo = TentInfo{.tentOnwerUid = UID, .tentUid = "101-04-04"};
     Open();
     user.Tap("kick");
@@ -116,7 +116,7 @@ TEST_F(CommandPanelTest, OnlyTheRenterMaySendAVisitorOutOfATent) {
 }
 
 TEST_F(CommandPanelTest, AnAvatarThatHasGoneKeepsTheTemplatesNameAndAnEmptyUidClosesTheSheet) {
-    In(SQUARE, true);
+    In(SQUARE_TOWN, true);
     EXPECT_THAT(Open("carol"), ElementsAre("punish", "report"));
     EXPECT_EQ(user.Find("name").As<ui::Text>().GetText(), "这位居民");
     Root().UIRoot->ResetUI();

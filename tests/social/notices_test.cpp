@@ -4,19 +4,18 @@
 #include "social/notices/notice_info.h"
 #include "social/notices/notice_panel.h"
 #include "social/notices/notice_text_move.h"
+#include "social/server_time.h"
 #include "support/connected_test.h"
 
 namespace vantoro {
 namespace {
-
-constexpr std::int64_t NOW = 1'800'000'000;
 
 /// The HUD with its marquee, and notices pushed by the server at a known server time.
 class NoticesTest : public ConnectedTest {
 protected:
     NoticesTest() {
         msg::MsgServerPush clock;
-        clock.set_timenow(NOW);
+        clock.set_timenow(SERVER_TIME);
         Deliver(clock);
     }
 
@@ -30,7 +29,7 @@ protected:
         msg::MsgNoticePush notice;
         notice.set_triggerstring(text);
         notice.mutable_conf()->set_duration(4);
-        notice.mutable_conf()->set_showtimes(static_cast<int>(NOW - startedAgo));
+        notice.mutable_conf()->set_showtimes(static_cast<int>(SERVER_TIME - startedAgo));
         notice.mutable_conf()->set_interval(seconds);
         Deliver(notice);
         for (const auto& error : log.TakeErrors()) EXPECT_THAT(error, HasSubstr("收到:")) << error;
@@ -106,7 +105,7 @@ TEST_F(NoticesTest, ANoticeWhoseTimeIsOverIsDroppedAndEndsTheOneThatPlays) {
     msg::MsgNoticePush late;
     late.set_triggerstring("过期了");
     late.mutable_conf()->set_duration(4);
-    late.mutable_conf()->set_showtimes(static_cast<int>(NOW - 30));
+    late.mutable_conf()->set_showtimes(static_cast<int>(SERVER_TIME - 30));
     late.mutable_conf()->set_interval(30);
     Deliver(late);
     EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("公告消息播放时间计算小于0不播放此条公告")));
@@ -124,7 +123,7 @@ TEST_F(NoticesTest, OfTwoNoticesInOneFrameTheSecondTakesOverFromTheNextCopy) {
     for (const auto& [notice, text] : {std::pair{&first, "先来的"}, std::pair{&second, "后到的"}}) {
         notice->set_triggerstring(text);
         notice->mutable_conf()->set_duration(4);
-        notice->mutable_conf()->set_showtimes(static_cast<int>(NOW));
+        notice->mutable_conf()->set_showtimes(static_cast<int>(SERVER_TIME));
         notice->mutable_conf()->set_interval(60);
     }
     peer.Send(first);

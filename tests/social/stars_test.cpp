@@ -8,6 +8,7 @@
 #include "framework/ui/widgets/recycling_scroll_list.h"
 #include "framework/ui/widgets/super_input_field.h"
 #include "session/account/account_manager.h"
+#include "social/server_time.h"
 #include "social/stars/celebrity_apply_star_panel.h"
 #include "social/stars/celebrity_dynamic_item.h"
 #include "social/stars/celebrity_info_panel.h"
@@ -19,8 +20,6 @@
 
 namespace vantoro {
 namespace {
-
-constexpr std::int64_t NOW = 1'800'000'000;  // 2027-01-15 16:00 at UTC+8
 
 msg::StarDSV Star(const std::string& uid, const std::string& nickname, const std::string& place = "") {
     msg::StarDSV star;
@@ -42,8 +41,8 @@ msg::showDetail Show(const std::string& id, const std::string& name, std::int64_
     msg::showDetail show;
     show.set_showid(id);
     show.set_showname(name);
-    show.set_showstart(NOW + 4 * 3600);
-    show.set_showend(NOW + 5 * 3600 + 1800);
+    show.set_showstart(SERVER_TIME + 4 * 3600);
+    show.set_showend(SERVER_TIME + 5 * 3600 + 1800);
     show.set_ticketremain(remain);
     return show;
 }
@@ -64,7 +63,7 @@ protected:
         CopyBundles();
         StartResources();
         msg::MsgServerPush clock;
-        clock.set_timenow(NOW);
+        clock.set_timenow(SERVER_TIME);
         Deliver(clock);
         AccountManager::Instance().AccountInfo.set_uid(UID);
         AccountManager::Instance().AccountInfo.set_nickname("我自己");
@@ -259,8 +258,8 @@ TEST_F(StarsTest, TheOwnProfileHidesTheFollowButtonsWhateverItsHeaderAndDeletesE
         OpenList({Star(UID, name, place)}, {});
         OpenProfile(name, std::nullopt);
         AnswerFollowCheck(false);
-        ReplyFeed({Post("p1", "第一条", NOW - 7200, UID), Post("p2", "第二条", NOW - 3600, UID),
-                   Post("p3", "第三条", NOW - 1800, UID)});
+        ReplyFeed({Post("p1", "第一条", SERVER_TIME - 7200, UID), Post("p2", "第二条", SERVER_TIME - 3600, UID),
+                   Post("p3", "第三条", SERVER_TIME - 1800, UID)});
         EXPECT_FALSE(user.Sees("attention"));
         EXPECT_FALSE(user.Sees("hasAttention"));
         EXPECT_TRUE(user.Sees("inputBar"));
@@ -296,7 +295,7 @@ TEST_F(StarsTest, TheOwnProfileHidesTheFollowButtonsWhateverItsHeaderAndDeletesE
     const auto written = NextRequest<msg::MsgCreateStarFeelingReq>();
     EXPECT_EQ(written.content(), "  新动态 ") << "sent as typed";
     msg::MsgCreateStarFeelingResp stored;
-    *stored.mutable_singlemes() = Post("p3", "新动态", NOW, UID);
+    *stored.mutable_singlemes() = Post("p3", "新动态", SERVER_TIME, UID);
     Reply(written, stored);
     Frames();
     EXPECT_TRUE(user.Sees("新动态"));
@@ -311,7 +310,7 @@ TEST_F(StarsTest, TheFeedPagesBackToItsEndShowsTextsLiterallyAndLikesAtOnce) {
     EXPECT_TRUE(user.Sees("hasAttention"));
     std::vector<msg::vtMes> newest;
     for (int i = 0; i < 14; ++i)
-        newest.push_back(Post("n" + std::to_string(i), "帖子" + std::to_string(i), NOW - 3600 + i, "a"));
+        newest.push_back(Post("n" + std::to_string(i), "帖子" + std::to_string(i), SERVER_TIME - 3600 + i, "a"));
     newest.back().set_mescontent("<b>粗</b>  换行了   再一个");
     newest.back().set_meslikesnum(3);
     ReplyFeed(newest);
@@ -338,17 +337,18 @@ TEST_F(StarsTest, TheFeedPagesBackToItsEndShowsTextsLiterallyAndLikesAtOnce) {
         Advance(0.3f);
     }
     const auto older = NextRequest<msg::MsgGetStarFeelingListReq>();
-    EXPECT_EQ(older.lastindex(), NOW - 3600);
+    EXPECT_EQ(older.lastindex(), SERVER_TIME - 3600);
     EXPECT_EQ(older.starid(), "a");
-    ReplyFeed(older, {Post("o1", "前天的", NOW - 2 * 86400, "a"), Post("", "没有编号", NOW - 86400 - 60, "a"),
-                      Post("o2", "昨天的", NOW - 86400, "a")});
+    ReplyFeed(older,
+              {Post("o1", "前天的", SERVER_TIME - 2 * 86400, "a"), Post("", "没有编号", SERVER_TIME - 86400 - 60, "a"),
+               Post("o2", "昨天的", SERVER_TIME - 86400, "a")});
     EXPECT_EQ(Feed().TotalCount(), 16);
     for (int turn = 0; turn < 10 && peer.Received<msg::MsgGetStarFeelingListReq>().size() < 3; ++turn) {
         user.Drag(user.CentreOf("feed"), {0, -900});
         Advance(0.3f);
     }
     const auto oldest = NextRequest<msg::MsgGetStarFeelingListReq>();
-    EXPECT_EQ(oldest.lastindex(), NOW - 2 * 86400);
+    EXPECT_EQ(oldest.lastindex(), SERVER_TIME - 2 * 86400);
     EXPECT_EQ(PostRow("前天的").Find<ui::Text>("time").GetText(), "2027-01-13");
     EXPECT_EQ(PostRow("昨天的").Find<ui::Text>("time").GetText(), "昨天");
     ReplyFeed(oldest, {});

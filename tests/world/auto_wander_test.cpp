@@ -9,26 +9,26 @@
 namespace vantoro {
 namespace {
 
-using PointPos = FreeMoveGlobals::PointPos;
+using Quartile = FreeMoveGlobals::PointPos;
 
 TEST(FreeMoveGlobalsTest, YawsFallIntoQuartersWhoseHeadingsSweepOnToTheNext) {
     for (const auto& [yaw, quarter] :
-         {std::pair(0.0f, PointPos::FirstQuartile), std::pair(45.0f, PointPos::FirstQuartile),
-          std::pair(90.0f, PointPos::SecondQuartile), std::pair(180.0f, PointPos::ThirdlyQuartile),
-          std::pair(270.0f, PointPos::FourthlyQuartile), std::pair(359.9f, PointPos::FourthlyQuartile),
-          std::pair(360.0f, PointPos::FirstQuartile), std::pair(-1.0f, PointPos::FirstQuartile)}) {
+         {std::pair(0.0f, Quartile::FirstQuartile), std::pair(45.0f, Quartile::FirstQuartile),
+          std::pair(90.0f, Quartile::SecondQuartile), std::pair(180.0f, Quartile::ThirdlyQuartile),
+          std::pair(270.0f, Quartile::FourthlyQuartile), std::pair(359.9f, Quartile::FourthlyQuartile),
+          std::pair(360.0f, Quartile::FirstQuartile), std::pair(-1.0f, Quartile::FirstQuartile)}) {
         EXPECT_EQ(FreeMoveGlobals::QuarterOf(yaw), quarter) << yaw;
     }
-    EXPECT_EQ(FreeMoveGlobals::Next(PointPos::FourthlyQuartile), PointPos::FirstQuartile);
+    EXPECT_EQ(FreeMoveGlobals::Next(Quartile::FourthlyQuartile), Quartile::FirstQuartile);
 
     const FreeMoveGlobals globals;
     EXPECT_TRUE(globals.StateMachine.Is<FreeMove_IdleState>());
-    const auto& first = globals.Points(PointPos::FirstQuartile);
+    const auto& first = globals.Points(Quartile::FirstQuartile);
     ASSERT_EQ(first.size(), 11u);
     EXPECT_THAT(first.front(), IsNear({0, 0, 1}));
     EXPECT_THAT(first[5], IsNear({0.5f, 0, 0.5f}));
-    EXPECT_THAT(first.back(), IsNear(globals.Points(PointPos::SecondQuartile).front()));
-    EXPECT_THAT(globals.Points(PointPos::FourthlyQuartile).back(), IsNear({0, 0, 1}));
+    EXPECT_THAT(first.back(), IsNear(globals.Points(Quartile::SecondQuartile).front()));
+    EXPECT_THAT(globals.Points(Quartile::FourthlyQuartile).back(), IsNear({0, 0, 1}));
 }
 
 /// In the real home, wandering by the developers' switch.

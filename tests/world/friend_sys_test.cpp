@@ -10,7 +10,7 @@
 namespace vantoro {
 namespace {
 
-msg::friendPlayer Player(const std::string& uid, int relation, bool online = false) {
+msg::friendPlayer FriendRecord(const std::string& uid, int relation, bool online = false) {
     msg::friendPlayer player;
     player.mutable_base()->set_uid(uid);
     player.mutable_base()->set_nickname("昵称" + uid);
@@ -40,8 +40,8 @@ protected:
     void HaveFriends() {
         Root().FriendManager->FetchMyFriendData();
         msg::MsgGetMyFriendsResp reply;
-        *reply.add_friendlist() = Player("a", 1, true);
-        *reply.add_friendlist() = Player("b", 1);
+        *reply.add_friendlist() = FriendRecord("a", 1, true);
+        *reply.add_friendlist() = FriendRecord("b", 1);
         Reply(NextRequest<msg::MsgGetMyFriendsReq>(), reply);
         Frames();
     }
@@ -96,8 +96,8 @@ TEST_F(FriendSysTest, PushesBecomeEventsAndChangesOfTheList) {
     EXPECT_THAT(applications, ElementsAre(std::pair("p7", "z")));
 
     msg::MsgFollowUApplyPush befriended;
-    *befriended.add_newrelationlist() = Player(UID, 1);
-    *befriended.add_newrelationlist() = Player("z", 1);
+    *befriended.add_newrelationlist() = FriendRecord(UID, 1);
+    *befriended.add_newrelationlist() = FriendRecord("z", 1);
     Deliver(befriended);
     Frames();
     EXPECT_THAT(FriendUids(), ElementsAre("a", "b", "z"));
@@ -105,11 +105,11 @@ TEST_F(FriendSysTest, PushesBecomeEventsAndChangesOfTheList) {
     EXPECT_THAT(Toasts(), ElementsAre("和昵称z成为了好友"));
 
     msg::MsgFollowUApplyPush ended;
-    *ended.add_newrelationlist() = Player("a", 3);
-    *ended.add_newrelationlist() = Player("b", 3);
+    *ended.add_newrelationlist() = FriendRecord("a", 3);
+    *ended.add_newrelationlist() = FriendRecord("b", 3);
     Deliver(ended);
     msg::MsgFollowUApplyPush aboutMe;
-    *aboutMe.add_newrelationlist() = Player(UID, 3);
+    *aboutMe.add_newrelationlist() = FriendRecord(UID, 3);
     Deliver(aboutMe);
     Frames();
     EXPECT_THAT(FriendUids(), ElementsAre("b", "z")) << "only the first entry counts";

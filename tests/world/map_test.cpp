@@ -7,7 +7,7 @@
 namespace vantoro {
 namespace {
 
-msg::easyPos At(const std::string& uid, int x, int z) {
+msg::easyPos PlayerAt(const std::string& uid, int x, int z) {
     msg::easyPos position;
     position.set_uid(uid);
     position.set_posx(x);
@@ -61,13 +61,13 @@ TEST_F(MapTest, TheSquaresHudOpensIt) {
 }
 
 TEST_F(MapTest, EveryoneReportedIsDrawnWhereTheyStandAndLeavesTheMapAtMinusOne) {
-    OpenMap({At("ann", 0, 0), At("bob", 10'000, 35'000)});
+    OpenMap({PlayerAt("ann", 0, 0), PlayerAt("bob", 10'000, 35'000)});
     // The tent, then the two players.
     EXPECT_THAT(Markers(), UnorderedElementsAre(Vec2(-480 + 24 * 20, -700 + 24 * 20), Vec2(-480, -700), Vec2(-280, 0)));
 
     Deliver([] {
         msg::MsgOpenMapPush push;
-        *push.mutable_single() = At("bob", 12'000, 35'000);
+        *push.mutable_single() = PlayerAt("bob", 12'000, 35'000);
         return push;
     }());
     Frames();
@@ -76,7 +76,7 @@ TEST_F(MapTest, EveryoneReportedIsDrawnWhereTheyStandAndLeavesTheMapAtMinusOne) 
 
     Deliver([] {
         msg::MsgOpenMapPush push;
-        *push.mutable_single() = At("ann", -1, -1);
+        *push.mutable_single() = PlayerAt("ann", -1, -1);
         return push;
     }());
     Frames();
@@ -85,7 +85,7 @@ TEST_F(MapTest, EveryoneReportedIsDrawnWhereTheyStandAndLeavesTheMapAtMinusOne) 
 }
 
 TEST_F(MapTest, TheUsersOwnMarkerGoesUnderTheOthers) {
-    OpenMap({At("ann", 1000, 1000), At(UID, 2000, 2000)});
+    OpenMap({PlayerAt("ann", 1000, 1000), PlayerAt(UID, 2000, 2000)});
     const auto children = Map().Children();
     ASSERT_FALSE(children.empty());
     EXPECT_EQ(glm::round(children.front().AnchoredPosition()), Vec2(-440, -660)) << "the first child is drawn beneath";
@@ -96,7 +96,7 @@ TEST_F(MapTest, AFriendWhereTheUserStandsIsDrawnOnTheMiddleOfHerMarker) {
     msg::friendPlayer bob;
     bob.mutable_base()->set_uid("bob");
     Root().FriendManager->AddMember(bob);
-    OpenMap({At(UID, 20'000, 20'000)});
+    OpenMap({PlayerAt(UID, 20'000, 20'000)});
     const ui::Item marker = Map().Children().front();
     ASSERT_TRUE(marker.GetComponent<MapPlayerPoint>());
 
@@ -111,7 +111,7 @@ TEST_F(MapTest, AFriendWhereTheUserStandsIsDrawnOnTheMiddleOfHerMarker) {
     const float middle = (ring.front() + ring.back()) / 2;
 
     msg::MsgOpenMapPush push;
-    *push.mutable_single() = At("bob", 20'000, 20'000);
+    *push.mutable_single() = PlayerAt("bob", 20'000, 20'000);
     Deliver(push);
     Frames();
     const auto children = Map().Children();

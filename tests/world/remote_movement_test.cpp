@@ -9,11 +9,11 @@
 namespace vantoro {
 namespace {
 
-struct Sample {
+struct Pose {
     float x, z, yaw;
 };
 
-msg::MsgPosPush Push(const std::string& uid, const std::vector<Sample>& samples) {
+msg::MsgPosPush Push(const std::string& uid, const std::vector<Pose>& samples) {
     msg::MsgPosPush push;
     push.set_uid(uid);
     for (const auto& [x, z, yaw] : samples) {
@@ -26,8 +26,8 @@ msg::MsgPosPush Push(const std::string& uid, const std::vector<Sample>& samples)
 }
 
 /// Ten samples a fixed step apart, walking along +x from (x, z).
-std::vector<Sample> Walk(float x, float z, float spacing = 0.08f) {
-    std::vector<Sample> samples;
+std::vector<Pose> Walk(float x, float z, float spacing = 0.08f) {
+    std::vector<Pose> samples;
     for (int i = 1; i <= 10; ++i) samples.push_back({x + spacing * static_cast<float>(i), z, 90});
     return samples;
 }

@@ -9,7 +9,7 @@
 namespace vantoro {
 namespace {
 
-constexpr char SQUARE_CODE[] = "101-02-02";
+constexpr char SPRING_SQUARE[] = "101-02-02";
 
 msg::normalConfig Prop(const std::string& id, int entity, int style, Vec3 at, float yaw) {
     msg::normalConfig prop;
@@ -32,10 +32,10 @@ protected:
         AccountManager::Instance().AccountInfo.set_uid(UID);
         msg::MsgDynamicConfigPush config;
         auto& buildings = *config.add_aboutbuild();
-        buildings.set_senceid(SQUARE_CODE);
+        buildings.set_senceid(SPRING_SQUARE);
         *buildings.add_buildinglist()->mutable_normal() = Prop("tent-a", 4, 1, {30, 0, 60}, 180);
         auto& seats = *config.add_aboutinteraction();
-        seats.set_senceid(SQUARE_CODE);
+        seats.set_senceid(SPRING_SQUARE);
         auto& bench = *seats.add_interactionlist();
         *bench.mutable_normal() = Prop("bench-a", 5, 11, {20, 0, 20}, 90);
         bench.set_ischat(true);
@@ -44,8 +44,8 @@ protected:
 };
 
 TEST_F(SpacePropsTest, TheSquareBuildsItsTentsAndBenchesAndAsksAboutTheTents) {
-    SceneStateTool::MsgEnterScenceReq(SQUARE_CODE);
-    Reply(NextRequest<msg::MsgEnterScenceReq>(), EnterReply(SQUARE_CODE));
+    SceneStateTool::MsgEnterScenceReq(SPRING_SQUARE);
+    Reply(NextRequest<msg::MsgEnterScenceReq>(), EnterReply(SPRING_SQUARE));
     for (int i = 0; i < 300 && Root().sceneFsmComponent->GetCurrentState() != SceneState::SquareState; ++i) {
         Advance(0.05f);
     }

@@ -25,7 +25,7 @@ namespace {
 constexpr char ANN[] = "ann";
 constexpr char BEN[] = "ben";
 /// Ann's home, to which Ben comes.
-constexpr char HOME[] = "201-01-ann";
+constexpr char ANN_HOME[] = "201-01-ann";
 
 /// Ann's client at home, where Ben, a bare client of the game server with the other voice engine, stands beside
 /// her.
@@ -36,7 +36,7 @@ protected:
         ann.set_uid(ANN);
         ann.set_nickname("小安");
         server.IssuePassport(ann);  // known from now on, with her name
-        Enter(ShakeHands(server, ANN, scope), HOME);
+        Enter(ShakeHands(server, ANN, scope), ANN_HOME);
 
         BenArrives();
         EXPECT_TRUE(WaitFor([&] { return Root().EcsWorld->GetEntityByNetID(BEN) != nullptr; }));
@@ -53,7 +53,7 @@ protected:
         const auto connected = ben.AskPast<msg::MsgConnectResp>(handshake);
         benVoiceId = static_cast<std::uint32_t>(connected.player().voiceid());
         msg::MsgEnterScenceReq enter;
-        enter.set_forward(HOME);
+        enter.set_forward(ANN_HOME);
         ben.AskPast<msg::MsgEnterScenceResp>(enter);
         ben.AskPast<msg::MsgSceneReadyResp>(msg::MsgSceneReadyReq());
     }

@@ -18,7 +18,7 @@ namespace vantoro {
 namespace {
 
 /// Where the own avatar stands in the square, clear of the doors.
-const Vec3 AWAY{24, 0, 20};
+const Vec3 CLEAR_OF_THE_DOORS{24, 0, 20};
 const Vec3 EXIT{20, 0, 16};
 
 class TentsTest : public InTheSquareTest {
@@ -33,7 +33,7 @@ protected:
 
     /// The own avatar steps off whatever it stands on, and then onto the spot, for a few fixed steps each.
     void StepOnto(Vec3 spot) {
-        Me().SetPosition(AWAY);
+        Me().SetPosition(CLEAR_OF_THE_DOORS);
         Advance(0.1f);
         Me().SetPosition(spot);
         Advance(0.1f);

@@ -20,7 +20,7 @@
 namespace vantoro {
 namespace {
 
-constexpr char ME[] = "walker";
+constexpr char TRAVELLER[] = "walker";
 constexpr char MY_HOME[] = "201-01-walker";
 constexpr char SQUARE_101[] = "101-02-02";
 
@@ -32,7 +32,7 @@ protected:
         Launch();
         CopyBundles();
         StartResources();
-        const auto welcomed = ShakeHands(server, ME, scope);
+        const auto welcomed = ShakeHands(server, TRAVELLER, scope);
         EXPECT_TRUE(WaitFor([&] { return *welcomed; }));
     }
 
@@ -68,7 +68,7 @@ TEST_F(TravelTest, AUserGoesHomeThenToTheSquareWhereTwoSeeEachOther) {
     EXPECT_TRUE(Root().EcsWorld->GetEntityByNetID("ann")->HasComponent<CharacterComponent>());
     // The one who was there already is in the newcomer's list.
     std::set<std::string> seen;
-    while (!seen.contains(ME)) {
+    while (!seen.contains(TRAVELLER)) {
         const auto message = ann->NextOfAnyClass();
         if (const auto* push = dynamic_cast<const msg::MsgScenePush*>(message.get())) {
             for (const auto& player : push->playerlist()) seen.insert(player.base().uid());
